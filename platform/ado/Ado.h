@@ -1,0 +1,88 @@
+#pragma once
+// Data access over ODBC: a connection and client-side recordsets, as the
+// program's code uses ADO.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QList>
+#include <cstdint>
+#include <memory>
+
+namespace ado {
+
+// Error numbers (the HRESULTs ADO reports).
+constexpr int32_t ErrProvider = -2147467259;      // 0x80004005, a provider or driver failure
+constexpr int32_t ErrObjectNotFound = -2147217865; // 0x80040E37, no such table
+constexpr int32_t ErrNoCurrentRecord = 3021;
+constexpr int32_t ErrBadArguments = 3001;
+constexpr int32_t ErrItemNotFound = 3265;
+constexpr int32_t ErrClosed = 3704;
+
+enum CursorType { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
+enum LockType { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3 };
+enum { adCmdUnspecified = -1, adCmdText = 1 };
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    QString ConnectionString;
+
+    // Opens the connection; an empty string uses ConnectionString. Before the
+    // driver sees a database file named by "DBQ=", the file is checked, so a
+    // missing, empty, truncated or foreign file fails with a description a
+    // user can act on. Raises vb::Error on failure.
+    void Open(const QString& connectionString = {}, const QString& userId = {}, const QString& password = {},
+              int options = -1);
+    void Close();
+    bool IsOpen() const;
+
+    struct Handles;
+    Handles& handles() const { return *mHandles; }
+
+private:
+    std::unique_ptr<Handles> mHandles;
+};
+
+// A recordset holding every row its query returned, moved and searched on the
+// client side.
+class Recordset {
+public:
+    // Runs the query on the connection and reads all its rows.
+    void Open(const QString& source, Connection& connection, int cursorType = adOpenUnspecified,
+              int lockType = adLockUnspecified, int options = adCmdUnspecified);
+    void Close();
+    bool IsOpen() const { return mOpen; }
+
+    void MoveFirst();
+    void MoveNext();
+    bool EndOfFile() const; // EOF: the cursor stands past the last record
+    bool BeginningOfFile() const; // BOF
+    int RecordCount() const;
+
+    // The value of a field of the current record, the name matched without
+    // regard to case. Null values are invalid QVariants.
+    QVariant Fields(const QString& name) const;
+
+    // Moves forward from the current record (skipping `skipRecords` first) to
+    // the first record that meets `criteria`, "COLUMN op value" with op one of
+    // = <> < > <= >= LIKE and value a number or a quoted text ('' inside
+    // stands for one quote; LIKE takes * or % as wildcards). With no match the
+    // cursor stands past the last record. Text compares without regard to case.
+    void Find(const QString& criteria, int skipRecords = 0);
+
+private:
+    void RequireOpen() const;
+    int ColumnIndex(const QString& name) const;
+
+    bool mOpen = false;
+    QStringList mColumns;
+    QList<QList<QVariant>> mRows;
+    qsizetype mPosition = 0;
+};
+
+} // namespace ado

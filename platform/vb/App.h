@@ -1,0 +1,26 @@
+#pragma once
+// The program's folder and command line.
+
+#include <QString>
+
+namespace vb::App {
+
+// The folder of the program's executable, without a trailing separator.
+QString Path();
+
+// Points Path() elsewhere: tests run the program's code on a folder of their own.
+void SetPath(const QString& folder);
+
+} // namespace vb::App
+
+namespace vb {
+
+// A file of the program's own: the program folder followed by a fixed
+// relative name that begins with "/" or "\" ("\PantoneConv.mdb",
+// "/Images/main1.jpg"); either separator is taken as the folder separator.
+QString ProgramFile(const QString& relativeName);
+
+// The command line after the program's name, its arguments joined by blanks.
+QString Command();
+
+} // namespace vb

@@ -1,0 +1,33 @@
+#pragma once
+// Sequential text files addressed by file number.
+
+#include <QString>
+
+namespace vb {
+
+enum class OpenMode { Input, Output };
+
+// The lowest file number not in use (1 to 255); error 67 when all are taken.
+int FreeFile();
+
+// Opens `path` under `fileNumber`. Input raises 53 when the file is missing.
+// Output writes aside: the file at `path` is replaced whole when the number is
+// closed, so an interrupted writer never leaves a truncated file behind.
+void Open(const QString& path, OpenMode mode, int fileNumber);
+
+// Print # of a number: its sign blank, digits, one trailing blank, CR LF
+// (255 is written " 255 ").
+void PrintNumber(int fileNumber, double value);
+
+// Line Input #: the next line without its CR, LF or CR LF ending; error 62
+// past the last line.
+QString LineInput(int fileNumber);
+
+// EOF(n): true when no further line can be read.
+bool EndOfFile(int fileNumber);
+
+// Closes the number; an output file then takes the place of the old one.
+// A write that failed leaves the old file as it was and raises 75.
+void Close(int fileNumber);
+
+} // namespace vb
