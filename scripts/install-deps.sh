@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils
+  pulseaudio pulseaudio-utils
   nodejs npm
 )
 

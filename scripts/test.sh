@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test on a
-# private X server.
+# Sets up what is missing, builds everything and runs every test with the
+# services the tests need: a private X server and a PulseAudio server whose
+# only sink is a null sink.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/install-test-node.sh
 scripts/build.sh
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+chmod 700 "$XDG_RUNTIME_DIR"
+trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+  --load="module-null-sink sink_name=null" --load="module-native-protocol-unix" 2>/dev/null
+
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -14,7 +14,7 @@ namespace ado {
 
 namespace {
 
-QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle, QString* firstState = nullptr)
+QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
 {
     QStringList messages;
     for (SQLSMALLINT record = 1;; ++record) {
@@ -24,8 +24,6 @@ QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle, QString* firstStat
         SQLSMALLINT length = 0;
         if (!SQL_SUCCEEDED(SQLGetDiagRec(handleType, handle, record, state, &nativeError, text, sizeof text, &length)))
             break;
-        if (firstState && record == 1)
-            *firstState = QString::fromLatin1(reinterpret_cast<char*>(state));
         messages << QString::fromUtf8(reinterpret_cast<char*>(text)).trimmed();
     }
     return messages.join(QLatin1Char(' '));
@@ -51,6 +49,24 @@ QString ConnectionAttribute(const QString& connectionString, const QString& key)
 [[noreturn]] void RaiseClosed()
 {
     vb::Raise(ErrClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+// Whether the driver manager knows the driver, named as in "Driver={name}".
+bool DriverInstalled(SQLHENV environment, QString name)
+{
+    if (name.startsWith(QLatin1Char('{')) && name.endsWith(QLatin1Char('}')))
+        name = name.mid(1, name.size() - 2);
+    SQLCHAR description[256];
+    SQLCHAR attributes[1024];
+    SQLSMALLINT descriptionLength = 0, attributesLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (SQL_SUCCEEDED(SQLDrivers(environment, direction, description, sizeof description, &descriptionLength,
+                                    attributes, sizeof attributes, &attributesLength))) {
+        if (name.compare(QString::fromUtf8(reinterpret_cast<char*>(description)), Qt::CaseInsensitive) == 0)
+            return true;
+        direction = SQL_FETCH_NEXT;
+    }
+    return false;
 }
 
 struct Statement {
@@ -170,11 +186,10 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
                                           static_cast<SQLSMALLINT>(text.size()), completed, sizeof completed,
                                           &completedLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
-        QString state;
-        QString message = Diagnostics(SQL_HANDLE_DBC, h.connection, &state);
-        if (state == QLatin1String("IM002"))
-            message = QStringLiteral("The ODBC driver %1 is not installed.")
-                          .arg(ConnectionAttribute(ConnectionString, QStringLiteral("Driver")));
+        QString message = Diagnostics(SQL_HANDLE_DBC, h.connection);
+        const QString driver = ConnectionAttribute(ConnectionString, QStringLiteral("Driver"));
+        if (!driver.isEmpty() && !DriverInstalled(h.environment, driver))
+            message = QStringLiteral("The ODBC driver %1 is not installed.").arg(driver);
         h.Release();
         vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The database could not be opened.") : message);
     }

@@ -11,6 +11,12 @@ QString Path();
 // Points Path() elsewhere: tests run the program's code on a folder of their own.
 void SetPath(const QString& folder);
 
+// True when another copy of this program already runs for this user. The
+// first copy holds a lock in the user's runtime folder for as long as it
+// lives; the system drops it with the process, so a copy that was killed
+// never blocks a new start.
+bool PrevInstance();
+
 } // namespace vb::App
 
 namespace vb {

@@ -1,0 +1,108 @@
+#include "Sound.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+
+namespace win32 {
+
+namespace {
+
+// A cue that has not started after this long is given up: the player can
+// stay "loading" on a file it cannot read.
+constexpr int kLoadTimeoutMs = 3000;
+
+QList<SoundRequest>& Requests()
+{
+    static QList<SoundRequest> requests;
+    return requests;
+}
+
+// The cue sounding now. Cues are children of the application, so none
+// outlives it.
+QPointer<QSoundEffect>& Current()
+{
+    static QPointer<QSoundEffect> effect;
+    return effect;
+}
+
+void StopCurrent()
+{
+    delete Current().data();
+}
+
+uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+bool IsSupportedFormat(const QByteArray& fmt)
+{
+    if (fmt.size() < 16)
+        return false;
+    const uint32_t format = LittleEndian(fmt, 0, 2);
+    const uint32_t channels = LittleEndian(fmt, 2, 2);
+    const uint32_t rate = LittleEndian(fmt, 4, 4);
+    const uint32_t bits = LittleEndian(fmt, 14, 2);
+    const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool floats = format == 3 && bits == 32;
+    return (pcm || floats) && channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 192000;
+}
+
+} // namespace
+
+bool IsPlayableWav(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(1 << 22);
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    bool formatOk = false;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qint64 size = LittleEndian(bytes, at + 4, 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt ")
+            formatOk = body + size <= bytes.size() && IsSupportedFormat(bytes.mid(body, size));
+        else if (id == "data")
+            return formatOk && size > 0 && body + size <= file.size();
+        at = body + size + (size & 1);
+    }
+    return false;
+}
+
+int32_t sndPlaySoundA(const QString& soundName, uint32_t flags)
+{
+    const bool playable = IsPlayableWav(soundName);
+    Requests().append({soundName, flags, playable});
+    StopCurrent(); // the new cue takes the place of the one sounding
+    if (!playable)
+        return 0;
+
+    auto* effect = new QSoundEffect(QCoreApplication::instance());
+    effect->setSource(QUrl::fromLocalFile(soundName));
+    effect->play();
+    QTimer::singleShot(kLoadTimeoutMs, effect, [effect] {
+        if (effect->status() != QSoundEffect::Ready)
+            delete effect;
+    });
+    Current() = effect;
+    return 1;
+}
+
+const QList<SoundRequest>& SoundRequests() { return Requests(); }
+
+void ClearSoundRequests() { Requests().clear(); }
+
+bool SoundPlaying() { return Current() && Current()->isPlaying(); }
+
+} // namespace win32

@@ -1,0 +1,299 @@
+#include "ado/Ado.h"
+#include "ado/Find.h"
+
+#include "vb/Error.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Enough rows to fill several data pages, so a cut file can lose some.
+const QByteArray kManyColours = [] {
+    QByteArray csv = "PANTONENAM,R,G,B\n";
+    for (int i = 0; i < 400; ++i)
+        csv += "Colour number " + QByteArray::number(i) + " of a long list,1,2,3\n";
+    return csv;
+}();
+
+const QByteArray kColours = "PANTONENAM,R,G,B\n"
+                            "Snow White 11-0602 TCX,242,240,235\n"
+                            "Baby's Breath 11-0202 TCX,233,227,211\n"
+                            "\"Red, Bright\",255,0,0\n"
+                            "O'Brien's Blue,0,0,255\n"
+                            "Black,0,0,0\n";
+
+QString ConnectionTo(const QString& file) { return QStringLiteral("Driver={MDBTools};DBQ=%1;").arg(file); }
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Builds a database from CSV text with the project's writer.
+QString MakeDatabase(const QTemporaryDir& dir, const QByteArray& csv, const QString& name = "colours.mdb")
+{
+    WriteFile(dir.filePath("colours.csv"), csv);
+    const QString mdb = dir.filePath(name);
+    QProcess writer;
+    writer.start(JET4WRITER, {dir.filePath("colours.csv"), mdb});
+    if (!writer.waitForFinished(30000) || writer.exitCode() != 0)
+        qWarning() << writer.readAllStandardError();
+    return mdb;
+}
+
+QString ErrorOf(const std::function<void()>& action, int32_t* number = nullptr)
+{
+    try {
+        action();
+    } catch (const vb::Error& e) {
+        if (number)
+            *number = e.number();
+        return e.description();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestAdo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsEveryRowInOrder();
+    void fieldNamesIgnoreCase();
+    void readingPastTheEnd();
+    void findMovesForwardToTheFirstMatch_data();
+    void findMovesForwardToTheFirstMatch();
+    void findWithoutMatchStandsPastTheLastRecord();
+    void findStartsAtTheCurrentRecord();
+    void criteriaThatAreNoCriteria_data();
+    void criteriaThatAreNoCriteria();
+    void badDatabaseFiles_data();
+    void badDatabaseFiles();
+    void aMissingTableIsNamed();
+    void aMissingDriverIsNamed();
+
+private:
+    QTemporaryDir mDir;
+    QString mDatabase;
+};
+
+void TestAdo::initTestCase()
+{
+    mDatabase = MakeDatabase(mDir, kColours);
+    QVERIFY(QFile::exists(mDatabase));
+}
+
+void TestAdo::readsEveryRowInOrder()
+{
+    ado::Connection connection;
+    connection.ConnectionString = ConnectionTo(mDatabase);
+    connection.Open();
+    ado::Recordset rs;
+    rs.Open("SELECT * FROM tblPantoneConvTable", connection, ado::adOpenKeyset, ado::adLockOptimistic);
+    QStringList names;
+    QList<int> reds;
+    for (rs.MoveFirst(); !rs.EndOfFile(); rs.MoveNext()) {
+        names << rs.Fields("PANTONENAM").toString();
+        reds << rs.Fields("R").toInt();
+    }
+    QCOMPARE(names, (QStringList{"Snow White 11-0602 TCX", "Baby's Breath 11-0202 TCX", "Red, Bright",
+                                 "O'Brien's Blue", "Black"}));
+    QCOMPARE(reds, (QList<int>{242, 233, 255, 0, 0}));
+    QCOMPARE(rs.RecordCount(), 5);
+}
+
+void TestAdo::fieldNamesIgnoreCase()
+{
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    ado::Recordset rs;
+    rs.Open("Select PANTONENAM from tblPantoneConvTable", connection, ado::adOpenForwardOnly, ado::adLockReadOnly,
+            ado::adCmdText);
+    QCOMPARE(rs.Fields("Pantonenam").toString(), QStringLiteral("Snow White 11-0602 TCX"));
+    QCOMPARE(rs.Fields("pantonenam"), rs.Fields("PANTONENAM"));
+    int32_t number = 0;
+    ErrorOf([&] { rs.Fields("R"); }, &number);
+    QCOMPARE(number, ado::ErrItemNotFound);
+}
+
+void TestAdo::readingPastTheEnd()
+{
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    ado::Recordset rs;
+    rs.Open("SELECT * FROM tblPantoneConvTable", connection);
+    for (int i = 0; i < 5; ++i)
+        rs.MoveNext();
+    QVERIFY(rs.EndOfFile());
+    int32_t number = 0;
+    QVERIFY(!ErrorOf([&] { rs.Fields("R"); }, &number).isEmpty());
+    QCOMPARE(number, ado::ErrNoCurrentRecord);
+    ErrorOf([&] { rs.MoveNext(); }, &number);
+    QCOMPARE(number, ado::ErrNoCurrentRecord);
+    rs.Close();
+    ErrorOf([&] { rs.MoveFirst(); }, &number);
+    QCOMPARE(number, ado::ErrClosed);
+}
+
+void TestAdo::findMovesForwardToTheFirstMatch_data()
+{
+    QTest::addColumn<QString>("criteria");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("plain name") << "PANTONENAM = 'Black'" << "Black";
+    QTest::newRow("doubled quote") << "PANTONENAM = 'Baby''s Breath 11-0202 TCX'" << "Baby's Breath 11-0202 TCX";
+    QTest::newRow("two quotes") << "PANTONENAM = 'O''Brien''s Blue'" << "O'Brien's Blue";
+    QTest::newRow("comma inside") << "PANTONENAM = 'Red, Bright'" << "Red, Bright";
+    QTest::newRow("case of text ignored") << "pantonenam = 'BLACK'" << "Black";
+    QTest::newRow("number") << "R = 255" << "Red, Bright";
+    QTest::newRow("greater or equal") << "G >= 230" << "Snow White 11-0602 TCX";
+    QTest::newRow("not equal") << "R <> 242" << "Baby's Breath 11-0202 TCX";
+    QTest::newRow("like") << "PANTONENAM LIKE 'O''Brien*'" << "O'Brien's Blue";
+}
+
+void TestAdo::findMovesForwardToTheFirstMatch()
+{
+    QFETCH(QString, criteria);
+    QFETCH(QString, found);
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    ado::Recordset rs;
+    rs.Open("SELECT * FROM tblPantoneConvTable", connection);
+    rs.MoveFirst();
+    rs.Find(criteria);
+    QVERIFY(!rs.EndOfFile());
+    QCOMPARE(rs.Fields("PANTONENAM").toString(), found);
+}
+
+void TestAdo::findWithoutMatchStandsPastTheLastRecord()
+{
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    ado::Recordset rs;
+    rs.Open("SELECT * FROM tblPantoneConvTable", connection);
+    rs.MoveFirst();
+    // The quote is data, not syntax: this is no injection, just an unknown name.
+    rs.Find("PANTONENAM = 'x'' OR ''1''=''1'");
+    QVERIFY(rs.EndOfFile());
+    int32_t number = 0;
+    ErrorOf([&] { rs.Fields("R"); }, &number);
+    QCOMPARE(number, ado::ErrNoCurrentRecord);
+}
+
+void TestAdo::findStartsAtTheCurrentRecord()
+{
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    ado::Recordset rs;
+    rs.Open("SELECT * FROM tblPantoneConvTable", connection);
+    rs.Find("B = 0");
+    QCOMPARE(rs.Fields("PANTONENAM").toString(), QStringLiteral("Red, Bright"));
+    rs.Find("B = 0"); // the current record matches: it stays
+    QCOMPARE(rs.Fields("PANTONENAM").toString(), QStringLiteral("Red, Bright"));
+    rs.Find("B = 0", 1);
+    QCOMPARE(rs.Fields("PANTONENAM").toString(), QStringLiteral("Black"));
+}
+
+void TestAdo::criteriaThatAreNoCriteria_data()
+{
+    QTest::addColumn<QString>("criteria");
+    QTest::newRow("unquoted text") << "PANTONENAM = O'Brien";
+    QTest::newRow("single quote not doubled") << "PANTONENAM = 'O'Brien'";
+    QTest::newRow("unterminated") << "PANTONENAM = 'Black";
+    QTest::newRow("no column") << "= 'Black'";
+    QTest::newRow("no value") << "R =";
+    QTest::newRow("two criteria") << "R = 1 AND G = 2";
+    QTest::newRow("like a number") << "R LIKE 5";
+}
+
+void TestAdo::criteriaThatAreNoCriteria()
+{
+    QFETCH(QString, criteria);
+    int32_t number = 0;
+    QVERIFY(!ErrorOf([&] { ado::ParseCriterion(criteria); }, &number).isEmpty());
+    QCOMPARE(number, ado::ErrBadArguments);
+}
+
+void TestAdo::badDatabaseFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("whole file opens") << "whole" << "";
+    QTest::newRow("missing") << "missing" << "The file does not exist.";
+    QTest::newRow("empty") << "empty" << "The file is empty.";
+    QTest::newRow("a folder") << "folder" << "The path names a folder, not a file.";
+    QTest::newRow("not an Access file") << "text" << "The file is not an Access database.";
+    QTest::newRow("cut inside a page") << "cut" << "The file is truncated";
+    QTest::newRow("only the header page") << "header" << "The file is truncated";
+    QTest::newRow("cut at a page boundary") << "pages" << "The file is truncated";
+}
+
+void TestAdo::badDatabaseFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("PantoneConv.mdb");
+    const QByteArray good = ReadFile(MakeDatabase(dir, kManyColours, "many.mdb"));
+    if (kind == "empty")
+        WriteFile(path, {});
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "text")
+        WriteFile(path, QByteArray("PANTONENAM,R,G,B\n").repeated(500));
+    else if (kind == "cut")
+        WriteFile(path, good.left(good.size() - 1000));
+    else if (kind == "header")
+        WriteFile(path, good.left(4096));
+    else if (kind == "whole")
+        WriteFile(path, good);
+    else if (kind == "pages")
+        WriteFile(path, good.left(good.size() - 4096));
+
+    ado::Connection connection;
+    connection.ConnectionString = ConnectionTo(path);
+    int32_t number = 0;
+    const QString description = ErrorOf([&] { connection.Open(); }, &number);
+    if (reason.isEmpty()) {
+        QVERIFY2(description.isEmpty(), qPrintable(description));
+        QVERIFY(connection.IsOpen());
+        return;
+    }
+    QVERIFY2(description.startsWith(reason), qPrintable(description));
+    QCOMPARE(number, ado::ErrProvider);
+    QVERIFY(!connection.IsOpen());
+}
+
+void TestAdo::aMissingTableIsNamed()
+{
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    ado::Recordset rs;
+    int32_t number = 0;
+    QCOMPARE(ErrorOf([&] { rs.Open("SELECT * FROM tblNoSuchTable", connection); }, &number),
+             QStringLiteral("The database has no table 'tblNoSuchTable'."));
+    QCOMPARE(number, ado::ErrObjectNotFound);
+    QVERIFY(!rs.IsOpen());
+}
+
+void TestAdo::aMissingDriverIsNamed()
+{
+    ado::Connection connection;
+    const QString description = ErrorOf(
+        [&] { connection.Open(QStringLiteral("Driver={No Such Driver};DBQ=%1;").arg(mDatabase)); });
+    QCOMPARE(description, QStringLiteral("The ODBC driver {No Such Driver} is not installed."));
+}
+
+QTEST_GUILESS_MAIN(TestAdo)
+#include "tst_ado.moc"
