@@ -11,8 +11,11 @@ packages=(
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils
   pulseaudio pulseaudio-utils
-  nodejs npm
 )
+# Node.js runs one reader of the database in the tests; a machine may have it
+# (with npm) from elsewhere than Debian's packages.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -61,6 +62,11 @@ QString ProgramFile(const QString& relativeName)
     QString relative = relativeName;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return App::Path() + relative;
+}
+
+void End()
+{
+    std::exit(0);
 }
 
 QString Command()

@@ -29,4 +29,7 @@ QString ProgramFile(const QString& relativeName);
 // The command line after the program's name, its arguments joined by blanks.
 QString Command();
 
+// The End statement: the program stops at once; no form is unloaded.
+[[noreturn]] void End();
+
 } // namespace vb

@@ -1,0 +1,26 @@
+#include "app/Main.h"
+
+#include "app/Database.h"
+#include "app/Mod_Form.h"
+#include "forms/MsgBox.h"
+#include "forms/Screen.h"
+#include "mainwindow/frmChart.h"
+#include "vb/App.h"
+#include "vb/Error.h"
+#include "winmm/Sound.h"
+
+void Main()
+{
+    vb::ResumeNext trap;
+    trap([] { forms::Screen.SetMousePointer(forms::vbHourglass); });
+    trap([] {
+        if (vb::App::PrevInstance()) {
+            PlayWave(QStringLiteral("BOING"), win32::SND_ASYNC);
+            forms::MsgBox(QStringLiteral("Tintovane is already running."), forms::vbExclamation, QStringLiteral("Quorvel"));
+            vb::End();
+        }
+    });
+    trap([] { ConnectDatabase(); });
+    trap([] { frmChart::Get().Show(); });
+    trap([] { forms::Screen.SetMousePointer(forms::vbDefault); });
+}

@@ -1,0 +1,78 @@
+// The program's start-up with an observer: every message box is reported on
+// standard output (title, icon, text and the cues asked for until then) and
+// closed, and so is the end of the program. Copied into a program folder of a
+// test's own, it starts there as the program would.
+
+#include "app/Database.h"
+#include "app/Main.h"
+#include "forms/Application.h"
+#include "mainwindow/frmChart.h"
+#include "winmm/Sound.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString CuesSoFar()
+{
+    QStringList cues;
+    for (const win32::SoundRequest& request : win32::SoundRequests())
+        cues << QFileInfo(request.soundName).completeBaseName();
+    return cues.join(QLatin1Char(','));
+}
+
+QString VisibleWindows()
+{
+    QStringList titles;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            titles << window->windowTitle();
+    }
+    return titles.join(QLatin1Char(','));
+}
+
+void Report(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void CloseBoxes()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    Report(QStringLiteral("BOX|%1|%2|%3|%4")
+               .arg(box->windowTitle())
+               .arg(int(box->icon()))
+               .arg(box->text(), CuesSoFar()));
+    box->button(QMessageBox::Ok)->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    forms::InitApplication();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tintovane"));
+
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, CloseBoxes);
+    boxes.start(20);
+    std::atexit([] {
+        Report(QStringLiteral("END|connected=%1|visible=%2|%3").arg(gConnection ? 1 : 0).arg(VisibleWindows(), CuesSoFar()));
+    });
+
+    Main();
+    Report(QStringLiteral("SHOWN|%1|%2").arg(VisibleWindows(), CuesSoFar()));
+    QTimer::singleShot(0, [] { frmChart::Get().Unload(); });
+    return QApplication::exec();
+}

@@ -1,0 +1,187 @@
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A program folder of the test's own: the database and the sound cues of
+// the build, and the program (or the observing probe) under its own name.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& executable)
+    {
+        QDir().mkpath(mDir.filePath("Sounds"));
+        for (const QString& cue : QDir(PROGRAM_DIR "/Sounds").entryList(QDir::Files))
+            QFile::copy(PROGRAM_DIR "/Sounds/" + cue, mDir.filePath("Sounds/" + cue));
+        QFile::copy(PROGRAM_DIR "/PantoneConv.mdb", Database());
+        QFile::copy(executable, Program());
+    }
+    QString Path() const { return mDir.path(); }
+    QString Database() const { return mDir.filePath("PantoneConv.mdb"); }
+    QString Program() const { return mDir.filePath("tintovane"); }
+
+private:
+    QTemporaryDir mDir;
+};
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+bool WindowShown(qint64 pid, const QString& title)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", title});
+    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startsAndShowsTheMainWindow();
+    void aMissingSoundsFolderChangesNothing();
+    void badDatabases_data();
+    void badDatabases();
+    void aSecondCopyIsRefused();
+
+private:
+    std::unique_ptr<QProcess> Start(const ProgramFolder& folder);
+    QStringList RunToEnd(const ProgramFolder& folder);
+
+    std::unique_ptr<QTemporaryDir> mRuntime;
+};
+
+void TestStartup::init()
+{
+    // Each test case is its own user session as far as the single-instance lock goes.
+    mRuntime = std::make_unique<QTemporaryDir>();
+    QFile::setPermissions(mRuntime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A runtime folder of its own, and still the test session's sound server.
+    const QString pulse = env.value("XDG_RUNTIME_DIR") + "/pulse/native";
+    if (QFile::exists(pulse))
+        env.insert("PULSE_SERVER", "unix:" + pulse);
+    env.insert("XDG_RUNTIME_DIR", mRuntime->path());
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(folder.Program(), {});
+    return process;
+}
+
+QStringList TestStartup::RunToEnd(const ProgramFolder& folder)
+{
+    auto process = Start(folder);
+    if (!process->waitForFinished(30000)) {
+        process->kill();
+        return {"did not end"};
+    }
+    return QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void TestStartup::startsAndShowsTheMainWindow()
+{
+    ProgramFolder folder(STARTUP_PROBE);
+    const QStringList lines = RunToEnd(folder);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("SHOWN| Tintovane 2.1|"));
+    // Closing the window plays "erase" and closes the connection.
+    QCOMPARE(lines[1], QStringLiteral("END|connected=0|visible=|erase"));
+}
+
+void TestStartup::aMissingSoundsFolderChangesNothing()
+{
+    ProgramFolder folder(STARTUP_PROBE);
+    QVERIFY(QDir(folder.Path() + "/Sounds").removeRecursively());
+    QCOMPARE(RunToEnd(folder), (QStringList{"SHOWN| Tintovane 2.1|", "END|connected=0|visible=|erase"}));
+}
+
+void TestStartup::badDatabases_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing" << "The file does not exist.";
+    QTest::newRow("empty") << "empty" << "The file is empty.";
+    QTest::newRow("truncated") << "truncated" << "The file is truncated: ";
+    QTest::newRow("not an Access file") << "text" << "The file is not an Access database.";
+    QTest::newRow("without the table") << "table" << "The database has no table 'tblPantoneConvTable'.";
+}
+
+void TestStartup::badDatabases()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    ProgramFolder folder(STARTUP_PROBE);
+    const QByteArray good = ReadFile(folder.Database());
+    if (kind == "missing")
+        QVERIFY(QFile::remove(folder.Database()));
+    else if (kind == "empty")
+        WriteFile(folder.Database(), {});
+    else if (kind == "truncated")
+        WriteFile(folder.Database(), good.left(good.size() / 2));
+    else if (kind == "text")
+        WriteFile(folder.Database(), "PANTONENAM,R,G,B\nBlack,0,0,0\n");
+    else if (kind == "table") {
+        // The same file with the catalog naming another table.
+        QByteArray renamed = good;
+        const QByteArray name = QByteArray("t\0b\0l\0P\0a\0n\0t\0o\0n\0e\0C\0o\0n\0v\0T\0a\0b\0l\0e\0", 38);
+        QVERIFY(renamed.contains(name));
+        renamed.replace(name, QByteArray("t\0b\0l\0P\0a\0n\0t\0o\0n\0e\0C\0o\0n\0v\0T\0a\0b\0l\0X\0", 38));
+        WriteFile(folder.Database(), renamed);
+    }
+
+    const QStringList lines = RunToEnd(folder);
+    const QString path = folder.Path() + "/PantoneConv.mdb";
+    QCOMPARE(lines.size(), 2);
+    const QStringList box = lines[0].split('|');
+    QCOMPARE(box.size(), 5);
+    QCOMPARE(box[0], QStringLiteral("BOX"));
+    QCOMPARE(box[1], QStringLiteral("System Error"));
+    QCOMPARE(box[2].toInt(), int(QMessageBox::Critical));
+    const QString prefix = "Error opening database '" + path + "'.  Error: ";
+    QVERIFY2(box[3].startsWith(prefix + reason), qPrintable(box[3]));
+    QCOMPARE(box[4], QStringLiteral("BOING")); // the cue sounds before the box
+    QVERIFY2(lines[1].startsWith("END|") && lines[1].endsWith("|visible=|BOING"), qPrintable(lines[1]));
+}
+
+void TestStartup::aSecondCopyIsRefused()
+{
+    ProgramFolder first(TINTOVANE);
+    auto running = Start(first);
+    QVERIFY(running->waitForStarted(10000));
+    // The first copy holds the lock once its window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(running->processId(), " Tintovane 2.1"), 15000);
+
+    ProgramFolder second(STARTUP_PROBE);
+    const QStringList lines = RunToEnd(second);
+    QCOMPARE(lines, (QStringList{"BOX|Quorvel|" + QString::number(int(QMessageBox::Warning))
+                                     + "|Tintovane is already running.|BOING",
+                                 "END|connected=0|visible=|BOING"}));
+    QCOMPARE(running->state(), QProcess::Running); // the first copy is untouched
+    running->terminate();
+    QVERIFY(running->waitForFinished(10000));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
