@@ -1,0 +1,168 @@
+#include "Form.h"
+
+#include "Events.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+// A fixed border: title bar and close box, no minimise or maximise buttons.
+constexpr Qt::WindowFlags FixedBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// 4800 x 3600 twips, the size a new form starts with.
+constexpr QSize DefaultClientSize(320, 240);
+
+std::vector<Form*>& LoadedForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+void Forget(Form* form)
+{
+    auto& forms = LoadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
+
+} // namespace
+
+Form::Form()
+    : QWidget(nullptr, FixedBorder)
+    , DrawingSurface(this)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setClientSize(DefaultClientSize);
+}
+
+Form::~Form()
+{
+    Forget(this);
+}
+
+double Form::Left() const
+{
+    return x() * TwipsPerPixel;
+}
+
+double Form::Top() const
+{
+    return y() * TwipsPerPixel;
+}
+
+double Form::Width() const
+{
+    return width() * TwipsPerPixel;
+}
+
+double Form::Height() const
+{
+    return height() * TwipsPerPixel;
+}
+
+void Form::Move(double left, double top, std::optional<double> width, std::optional<double> height)
+{
+    move(TwipsToPixels(left), TwipsToPixels(top));
+    setClientSize(QSize(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height()));
+}
+
+void Form::Load()
+{
+    if (mLoaded)
+        return;
+    mLoaded = true;
+    LoadedForms().push_back(this);
+    // Closing or hiding windows must not end the process; unloading the last form does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Form_Load();
+}
+
+void Form::Show()
+{
+    Load();
+    show();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::Unload()
+{
+    unload(vbFormCode);
+}
+
+bool Form::unload(int unloadMode)
+{
+    if (!mLoaded)
+        return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    mLoaded = false;
+    hide();
+    Cls();
+    Forget(this);
+    if (LoadedForms().empty()) {
+        // Queued, so that a program whose last form unloads before the event
+        // loop runs still ends once it does.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void Form::setClientSize(const QSize& pixels)
+{
+    setFixedSize(pixels);
+    ResizeSurface(pixels);
+}
+
+void Form::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter(this).drawImage(0, 0, Image());
+}
+
+void Form::resizeEvent(QResizeEvent* /*event*/)
+{
+    ResizeSurface(size());
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(unload(vbFormControlMenu));
+}
+
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    Form_MouseDown(MouseButtonBits(event->button()), ShiftBits(event->modifiers()),
+        ToUnits(event->position().x()), ToUnits(event->position().y()));
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event)
+{
+    Form_MouseMove(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()),
+        ToUnits(event->position().x()), ToUnits(event->position().y()));
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event)
+{
+    Form_MouseUp(MouseButtonBits(event->button()), ShiftBits(event->modifiers()),
+        ToUnits(event->position().x()), ToUnits(event->position().y()));
+}
+
+} // namespace forms

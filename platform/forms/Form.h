@@ -1,0 +1,72 @@
+#pragma once
+// The base of the program's windows: a top-level window with a fixed border,
+// a persistent drawing surface as its client area, and the load / show /
+// unload life cycle. The process ends when the last loaded form unloads.
+
+#include "DrawingSurface.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace forms {
+
+// Why a form is being unloaded, as Form_QueryUnload is told.
+enum UnloadModeConstants : int { vbFormControlMenu = 0, vbFormCode = 1 };
+
+class Form : public QWidget, public DrawingSurface {
+    Q_OBJECT
+
+public:
+    Form();
+    ~Form() override;
+
+    // Position of the window and size of its client area, in twips.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Runs Form_Load unless the form is loaded already.
+    void Load();
+    // Loads the form if needed and shows it.
+    void Show();
+    // Hides the form; it stays loaded.
+    void Hide();
+    // Asks Form_QueryUnload (mode vbFormCode), then Form_Unload; unless
+    // either cancels, hides the form, clears its drawing and unloads it.
+    // The close box takes the same path with mode vbFormControlMenu.
+    void Unload();
+    bool Loaded() const { return mLoaded; }
+    bool Visible() const { return isVisible(); }
+
+protected:
+    virtual void Form_Load() {}
+    // Setting `cancel` to non-zero keeps the form loaded.
+    virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
+    virtual void Form_Unload(int& /*cancel*/) {}
+    // Mouse events on the form's own surface (not on its controls).
+    virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+    virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // False when the unload was cancelled.
+    bool unload(int unloadMode);
+    void setClientSize(const QSize& pixels);
+
+    bool mLoaded = false;
+};
+
+} // namespace forms

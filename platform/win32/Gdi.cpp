@@ -1,0 +1,181 @@
+#include "Gdi.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace win32 {
+
+struct GdiObject {
+};
+
+namespace {
+
+// Nearest-neighbour sampling: destination step i of `destination` steps takes
+// the source offset whose span holds the centre of step i.
+int Sample(int i, int source, int destination)
+{
+    return static_cast<int>((2 * int64_t{i} + 1) * source / (2 * int64_t{destination}));
+}
+
+// Columns i (0 = the image's first column) whose destination xDest + step*i
+// lies in 0..width-1, as a half-open range [first, last).
+struct Span {
+    int first;
+    int last;
+};
+
+Span VisibleSteps(int origin, int step, int count, int limit)
+{
+    if (step > 0)
+        return {std::max(0, -origin), std::min(count, limit - origin)};
+    return {std::max(0, origin - limit + 1), std::min(count, origin + 1)};
+}
+
+void FillClipped(QImage& image, const QRect& line, const QRect& clip, QRgb colour)
+{
+    const QRect area = line.intersected(clip).intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, colour);
+    }
+}
+
+// One ring of a 3-D edge: top and left first, then bottom and right over the
+// two corners they share.
+void DrawRing(QImage& image, const QRect& ring, const QRect& clip, int topLeft, int bottomRight, UINT flags)
+{
+    if (ring.isEmpty())
+        return;
+    const QRgb topLeftColour = ToQRgb(SystemColour(topLeft));
+    const QRgb bottomRightColour = ToQRgb(SystemColour(bottomRight));
+    if (flags & BF_TOP)
+        FillClipped(image, QRect(QPoint(ring.left(), ring.top()), QPoint(ring.right() - 1, ring.top())), clip, topLeftColour);
+    if (flags & BF_LEFT)
+        FillClipped(image, QRect(QPoint(ring.left(), ring.top()), QPoint(ring.left(), ring.bottom() - 1)), clip, topLeftColour);
+    if (flags & BF_BOTTOM)
+        FillClipped(image, QRect(QPoint(ring.left(), ring.bottom()), ring.bottomRight()), clip, bottomRightColour);
+    if (flags & BF_RIGHT)
+        FillClipped(image, QRect(QPoint(ring.right(), ring.top()), ring.bottomRight()), clip, bottomRightColour);
+}
+
+std::vector<std::unique_ptr<GdiObject>>& LiveObjects()
+{
+    static std::vector<std::unique_ptr<GdiObject>> objects;
+    return objects;
+}
+
+} // namespace
+
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+    int SrcWidth, int SrcHeight, const void* bits, const BITMAPINFO* info, UINT /*usage*/, DWORD rop)
+{
+    if (!hdc || !bits || !info || rop != SRCCOPY)
+        return 0;
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    if (header.biBitCount != 24 || header.biCompression != BI_RGB || header.biWidth <= 0 || header.biHeight == 0)
+        return 0;
+    if (DestWidth == 0 || DestHeight == 0 || SrcWidth <= 0 || SrcHeight <= 0)
+        return 0;
+
+    const int imageWidth = header.biWidth;
+    const int imageHeight = std::abs(header.biHeight);
+    const bool bottomUp = header.biHeight > 0;
+    const qsizetype sourceStride = (qsizetype{imageWidth} * 3 + 3) / 4 * 4;
+    const auto* source = static_cast<const uchar*>(bits);
+
+    QImage& target = hdc->target();
+    uchar* targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+
+    const int columns = std::abs(DestWidth);
+    const int rows = std::abs(DestHeight);
+    const int xStep = DestWidth > 0 ? 1 : -1;
+    // Rows are walked from the image's bottom row upwards on screen (or
+    // downwards when mirrored).
+    const int yBottom = DestHeight > 0 ? yDest + rows - 1 : yDest - rows + 1;
+    const int yStep = DestHeight > 0 ? -1 : 1;
+    const Span visibleColumns = VisibleSteps(xDest, xStep, columns, target.width());
+    const Span visibleRows = VisibleSteps(yBottom, yStep, rows, target.height());
+
+    int copied = 0;
+    for (int j = visibleRows.first; j < visibleRows.last; ++j) {
+        const int fromBottom = Sample(j, SrcHeight, rows);
+        const int sourceRow = bottomUp ? ySrc + fromBottom : ySrc + SrcHeight - 1 - fromBottom;
+        if (sourceRow < 0 || sourceRow >= imageHeight)
+            continue;
+        const uchar* sourceLine = source + sourceRow * sourceStride;
+        auto* targetLine = reinterpret_cast<QRgb*>(targetBits + (yBottom + yStep * j) * targetStride);
+        for (int i = visibleColumns.first; i < visibleColumns.last; ++i) {
+            const int sourceColumn = xSrc + Sample(i, SrcWidth, columns);
+            if (sourceColumn < 0 || sourceColumn >= imageWidth)
+                continue;
+            const uchar* bgr = sourceLine + 3 * sourceColumn;
+            targetLine[xDest + xStep * i] = qRgb(bgr[2], bgr[1], bgr[0]);
+        }
+        ++copied;
+    }
+    return copied;
+}
+
+int32_t GetPixel(HDC hdc, int x, int y)
+{
+    if (!hdc || !hdc->target().rect().contains(x, y))
+        return CLR_INVALID;
+    return FromQRgb(hdc->target().pixel(x, y));
+}
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    if (!hdc)
+        return 0;
+    const QPoint topLeft(std::min(left, right), std::min(top, bottom));
+    const QPoint bottomRight(std::max(left, right) - 1, std::max(top, bottom) - 1);
+    hdc->drawRectangle(QRect(topLeft, bottomRight), hdc->pen, hdc->brush);
+    return 1;
+}
+
+BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
+{
+    if (!hdc || !rect)
+        return 0;
+    const QRect area(QPoint(rect->Left, rect->Top), QPoint(rect->Right - 1, rect->Bottom - 1));
+    const bool soft = flags & BF_SOFT;
+    QImage& image = hdc->target();
+    if (edge & BDR_SUNKENOUTER)
+        DrawRing(image, area, area, soft ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, flags);
+    if (edge & BDR_SUNKENINNER)
+        DrawRing(image, area.adjusted(1, 1, -1, -1), area, soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT, flags);
+    return 1;
+}
+
+HPALETTE CreateHalftonePalette(HDC /*hdc*/)
+{
+    return LiveObjects().emplace_back(std::make_unique<GdiObject>()).get();
+}
+
+HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL /*forceBackground*/)
+{
+    if (!hdc)
+        return nullptr;
+    return std::exchange(hdc->palette, palette);
+}
+
+UINT RealizePalette(HDC /*hdc*/)
+{
+    return 0;
+}
+
+BOOL DeleteObject(HGDIOBJ object)
+{
+    auto& objects = LiveObjects();
+    const auto found = std::find_if(objects.begin(), objects.end(), [object](const auto& live) { return live.get() == object; });
+    if (found == objects.end())
+        return 0;
+    objects.erase(found);
+    return 1;
+}
+
+} // namespace win32
