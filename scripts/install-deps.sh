@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  papirus-icon-theme
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   unixodbc-dev odbc-mdbtools mdbtools

@@ -1,0 +1,54 @@
+// pictures: draws the main window's backgrounds, tool buttons and cursors.
+//
+//   pictures [--icon-theme FOLDER] PROGRAM_DIR
+
+#include "Backgrounds.h"
+#include "Cursors.h"
+#include "ToolButtons.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+const QString kDefaultIconTheme = QStringLiteral("/usr/share/icons/Papirus");
+
+void writePictures(const QDir& programFolder, const QString& iconTheme)
+{
+    const QDir images(programFolder.filePath(QStringLiteral("Images")));
+    backgrounds::writeAll(images);
+    toolbuttons::writeAll(QDir(images.filePath(QStringLiteral("Buttons"))), iconTheme);
+    cursors::writeAll(programFolder);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Text needs a QGuiApplication, and a build step has no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the main window's backgrounds, tool buttons and cursors."));
+    parser.addHelpOption();
+    const QCommandLineOption iconTheme(QStringLiteral("icon-theme"),
+                                       QStringLiteral("Folder of the icon theme the buttons are drawn from."),
+                                       QStringLiteral("folder"), kDefaultIconTheme);
+    parser.addOption(iconTheme);
+    parser.addPositionalArgument(QStringLiteral("program-dir"), QStringLiteral("The program's folder."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    try {
+        writePictures(QDir(parser.positionalArguments().constFirst()), parser.value(iconTheme));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pictures: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
