@@ -1,10 +1,10 @@
 #include "Gdi.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstdlib>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace win32 {
 
@@ -34,6 +34,19 @@ Span VisibleSteps(int origin, int step, int count, int limit)
     return {std::max(0, origin - limit + 1), std::min(count, origin + 1)};
 }
 
+// Unscaled, destination step i takes source column xSrc + i: no sampling. The
+// steps whose source column lies outside the image are left out, as in the
+// sampled copy.
+void CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth, Span steps)
+{
+    const int first = std::max(steps.first, -xSrc);
+    const int last = std::min(steps.last, imageWidth - xSrc);
+    const uchar* bgr = sourceLine + 3 * (xSrc + first);
+    QRgb* target = targetLine + xDest + xStep * first;
+    for (int i = first; i < last; ++i, bgr += 3, target += xStep)
+        *target = qRgb(bgr[2], bgr[1], bgr[0]);
+}
+
 void FillClipped(QImage& image, const QRect& line, const QRect& clip, QRgb colour)
 {
     const QRect area = line.intersected(clip).intersected(image.rect());
@@ -61,10 +74,19 @@ void DrawRing(QImage& image, const QRect& ring, const QRect& clip, int topLeft, 
         FillClipped(image, QRect(QPoint(ring.right(), ring.top()), ring.bottomRight()), clip, bottomRightColour);
 }
 
-std::vector<std::unique_ptr<GdiObject>>& LiveObjects()
+// Palettes are only bookkeeping here; a fixed pool hands out distinct
+// handles without allocating, since a blit on the hot path makes one.
+constexpr std::size_t kPoolSize = 64;
+
+struct ObjectPool {
+    std::array<GdiObject, kPoolSize> objects;
+    std::bitset<kPoolSize> inUse;
+};
+
+ObjectPool& Pool()
 {
-    static std::vector<std::unique_ptr<GdiObject>> objects;
-    return objects;
+    static ObjectPool pool;
+    return pool;
 }
 
 } // namespace
@@ -108,6 +130,11 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, 
             continue;
         const uchar* sourceLine = source + sourceRow * sourceStride;
         auto* targetLine = reinterpret_cast<QRgb*>(targetBits + (yBottom + yStep * j) * targetStride);
+        ++copied;
+        if (SrcWidth == columns) {
+            CopyRowUnscaled(sourceLine, targetLine, xDest, xStep, xSrc, imageWidth, visibleColumns);
+            continue;
+        }
         for (int i = visibleColumns.first; i < visibleColumns.last; ++i) {
             const int sourceColumn = xSrc + Sample(i, SrcWidth, columns);
             if (sourceColumn < 0 || sourceColumn >= imageWidth)
@@ -115,7 +142,6 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, 
             const uchar* bgr = sourceLine + 3 * sourceColumn;
             targetLine[xDest + xStep * i] = qRgb(bgr[2], bgr[1], bgr[0]);
         }
-        ++copied;
     }
     return copied;
 }
@@ -153,7 +179,14 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
 
 HPALETTE CreateHalftonePalette(HDC /*hdc*/)
 {
-    return LiveObjects().emplace_back(std::make_unique<GdiObject>()).get();
+    ObjectPool& pool = Pool();
+    for (std::size_t i = 0; i < kPoolSize; ++i) {
+        if (!pool.inUse[i]) {
+            pool.inUse[i] = true;
+            return &pool.objects[i];
+        }
+    }
+    return nullptr;
 }
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL /*forceBackground*/)
@@ -170,12 +203,14 @@ UINT RealizePalette(HDC /*hdc*/)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    auto& objects = LiveObjects();
-    const auto found = std::find_if(objects.begin(), objects.end(), [object](const auto& live) { return live.get() == object; });
-    if (found == objects.end())
-        return 0;
-    objects.erase(found);
-    return 1;
+    ObjectPool& pool = Pool();
+    for (std::size_t i = 0; i < kPoolSize; ++i) {
+        if (&pool.objects[i] == object && pool.inUse[i]) {
+            pool.inUse[i] = false;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace win32
