@@ -1,15 +1,31 @@
-// The main window's load and its closing step.
+// The main window's load.
 
 #include "mainwindow/frmChart.h"
 
 #include "app/Database.h"
-#include "app/Mod_Form.h"
+#include "colour/Mod_Color.h"
 #include "forms/Screen.h"
+#include "vb/App.h"
 #include "vb/Error.h"
-#include "winmm/Sound.h"
+#include "vb/Numbers.h"
+
+namespace {
+
+// Box i of the palette grid: 16 columns of 15-pixel boxes, 3 pixels apart.
+win32::RECT SwatchAfter(const win32::RECT& previous, int i)
+{
+    const bool newRow = (i - 1) % 16 == 0;
+    const int32_t left = newRow ? 138 : previous.Right + 3;
+    const int32_t top = newRow ? previous.Bottom + 3 : previous.Top;
+    return {left, top, left + 15, top + 15};
+}
+
+} // namespace
 
 void frmChart::Form_Load()
 {
+    HideViewerControls();
+
     // The Pantone table, open for the whole run. A database whose table
     // cannot be read ends the program as a failed connection does.
     try {
@@ -21,18 +37,38 @@ void frmChart::Form_Load()
     }
 
     Move((forms::Screen.Width() - Width()) / 2, (forms::Screen.Height() - Height()) / 2);
-}
 
-void frmChart::Form_QueryUnload(int&, int)
-{
-    PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
-    vb::ResumeNext trap;
-    if (rs) {
-        trap([this] { rs->Close(); });
-        rs.reset();
-    }
-    if (gConnection) {
-        trap([] { gConnection->Close(); });
-        gConnection.reset();
-    }
+    mQBIndex = -1;
+    LoadSysColorNames();
+    for (forms::TextBox* box : txtColor)
+        box->SetToolTipText(QStringLiteral("Right-click to copy this color code"));
+
+    if (vb::Command().toUpper() == QLatin1String("/H"))
+        Hide();
+
+    gSwatchRect[1] = {138, 10, 153, 25};
+
+    const int32_t w = vb::CLng(ScaleWidth() - 8);
+    mHotOuter = {w - 55, 25, w, 45};
+    mHotInner = {w - 51, 29, w - 33, 41};
+
+    imgPreset->SetVisible(true);
+    cmdPreset->SetVisible(false);
+    Mode = ModePicker;
+
+    for (int i = 2; i <= 224; ++i)
+        gSwatchRect[i] = SwatchAfter(gSwatchRect[i - 1], i);
+
+    gPickerRect = {138, 10, 393, 265};
+    gSliderRect = {405, 10, 420, 265};
+
+    cmbPreset->AddItem(QStringLiteral("Custom..."));
+    cmbPreset->AddItem(QStringLiteral("Safe Palette (216)"));
+    gSafeIndex = 1;
+    SetForeColor(0);
+    chkWeb->SetValue(gWebOnly ? 1 : 0);
+    mLoaded = true;
+
+    lblPantone->SetCaption(QStringLiteral("Select a Pantone Color"));
+    cboPantone->SetText(QStringLiteral("Pantone Colors"));
 }

@@ -1,6 +1,9 @@
 #include "mainwindow/frmChart.h"
 
 #include "colour/Notation.h"
+#include "forms/Picture.h"
+#include "vb/App.h"
+#include "vb/Error.h"
 
 frmChart& frmChart::Get()
 {
@@ -13,6 +16,34 @@ frmChart::frmChart()
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
     Move(Left(), Top(), 10260, 5910);
+    CreateControls();
+    ConnectHandlers();
+    SetPickerCanvas(this);
+    // The look of the window's design: the picker view's background.
+    vb::ResumeNext trap;
+    trap([this] { SetBackground(QStringLiteral("/Images/main1.jpg")); });
+}
+
+void frmChart::ConnectHandlers()
+{
+    ConnectToolButtons();
+    cmdExit->Click = [this] { cmdExit_Click(); };
+    cboSysColors->Click = [this] { cboSysColors_Click(); };
+    chkHex->Click = [this] { chkHex_Click(); };
+}
+
+QImage frmChart::FormPicture(const QString& name)
+{
+    // A picture of the design that is missing leaves its image empty.
+    QImage picture;
+    vb::ResumeNext trap;
+    trap([&] { picture = forms::LoadPicture(vb::ProgramFile(QStringLiteral("/Images/Buttons/") + name + QStringLiteral(".png"))); });
+    return picture;
+}
+
+void frmChart::Form_MouseMove(int, int, float, float)
+{
+    ResetHoverState();
 }
 
 QString frmChart::StrRev(const QString& k) const { return ::StrRev(k); }

@@ -4,15 +4,31 @@
 
 #include "ado/Ado.h"
 #include "colour/ColourTypes.h"
+#include "colour/PickerCanvas.h"
+#include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/PictureBox.h"
+#include "win32/Types.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 
 // How a press on the drawing surface is read (frmChart::Mode).
 enum ModeConstants : int32_t { ModePicker = 0, ModeBrowse = 1, ModeCustom = 2, ModeSafe = 3 };
 
-class frmChart : public forms::Form {
+// How a handler leaves the About view or the image viewer.
+struct LeaveAbout {
+    bool hideImage2 = true;
+    bool restoreToolButton = true; // the Pallette button's resting image and the picker background
+};
+struct LeaveViewer {
+    bool iconScrollFirst = false;
+    bool showQBPaletteFirst = false;
+    bool restoreToolButton = true; // the Pallette button's resting image and the picker background
+};
+
+class frmChart : public forms::Form, public PickerCanvas {
     Q_OBJECT
 
 public:
@@ -28,10 +44,145 @@ public:
     int32_t Mode = ModePicker;
     std::unique_ptr<ado::Recordset> rs;
 
+    // The colour fields and their options.
+    forms::Frame* Frame2;
+    forms::OptionButton *optH, *optS, *optB;
+    forms::TextBox *txtH, *txtS, *txtB;
+    forms::TextBox *Text1, *Text2, *Text3;
+    forms::TextBox *txtCyan, *txtMagenta, *txtYellow, *txtK;
+    forms::CheckBox* chkWeb;
+
+    // The code boxes and the swatches.
+    std::array<forms::TextBox*, 10> txtColor;
+    forms::Label* lblSelColor; // New Color: its back colour is the current colour
+    forms::Label* Label2;      // Old Color
+    forms::Label* lblSpyColor; // Pointer
+    forms::Label* Label9;
+
+    // System colours, QB palette, RGB scroll bars, shade bar.
+    forms::ComboBox* cboSysColors;
+    forms::Frame* fraQBColors;
+    forms::PictureBox* picQBColors;
+    forms::Label* Label8;
+    forms::CheckBox* chkHex;
+    std::array<forms::Label*, 3> lblBorder;
+    std::array<forms::HScrollBar*, 3> hsbRGB;
+    std::array<forms::TextBox*, 3> txtRGB;
+    forms::HScrollBar* hsbShade;
+    forms::Label *Label11, *lblLighter;
+
+    // Pantone lookup and palette view.
+    forms::ComboBox* cboPantone;
+    forms::Label* lblPantone;
+    forms::ComboBox* cmbPreset;
+    forms::Label *Label12, *Label14;
+    forms::Label* lblADDColor;
+
+    // Tool buttons: resting image and hover image.
+    forms::Image *imgADD, *cmdADD;
+    forms::Image *imgExit, *cmdExit;
+    forms::Image *imgPreset, *cmdPreset;
+    forms::Image *imgCapture, *cmdCapture;
+    forms::Image *imgHide, *cmdHide;
+    forms::Image *imgPicker, *cmdPicker;
+    forms::Image *imageLoad, *cmdLoad;
+    forms::Image *imgSave, *cmdSave;
+    forms::Image *imgCopy, *cmdCopy;
+    forms::Image *imgPrint, *cmdPrint;
+    forms::Image *imgRect, *cmdRect;
+    forms::Image *imgHelp, *cmdHelp;
+
+    // Image viewer.
+    forms::PictureBox* Picture1; // thumbnail strip
+    std::array<forms::Image*, 8> picIcon;
+    std::array<forms::Label*, 8> Label1;
+    forms::VScrollBar* IconScroll;
+    forms::Label* lblInfo;
+    forms::PictureBox* Picture2; // viewport
+    forms::PictureBox* Picture3;
+    forms::PictureBox* NewImage;
+    forms::PictureBox* Sample;
+    forms::HScrollBar* ScaleBar;
+    forms::HScrollBar* HMove;
+    forms::VScrollBar* VMove;
+    forms::Label *Label13, *ScaleMeter;
+
+    // About view.
+    forms::PictureBox *picBackBuffer, *picBuffer, *picOut;
+    forms::Image *Image1, *Image2;
+
+    forms::TimerControl* Timer1;
+    forms::TimerControl* ReDrawTimer;
+    forms::CheckBox* chkCapture;
+
+    // Hidden menus popped up by the tray icon and the Help button.
+    forms::Menu* mnuTray;
+    forms::Menu* mnuCapture;
+    forms::Menu* mnuHelp;
+
+    // What the painters draw on, and the marks of the picker.
+    forms::DrawingSurface& Surface() override { return *this; }
+    void DrawSelFrame() override;
+    void DrawPicker();
+
+    // Handlers also called by other areas.
+    void cmdExit_Click();
+    void mnuTrayExit_Click();
+    void mnuTrayShow_Click();
+    void cboSysColors_Click();
+    void chkHex_Click();
+    void Frame2_MouseMove();
+
+    // The view switches; their variants follow the handlers that carry them.
+    void LeaveAboutView(LeaveAbout how = LeaveAbout());
+    void LeaveImageViewer(LeaveViewer how = LeaveViewer());
+    void ShowImageViewer();
+    void SetBackground(const QString& relativeName);
+
+    // The colour display.
+    void ShowColor();
+    void WriteColorCodes();
+    int32_t FindSysColorCode(int32_t colour) const;
+    void LoadSysColorNames();
+
+    int32_t mColor = 0;
+    bool mBusy = false;
+    bool mLoaded = false;
+    int16_t mQBIndex = -1;
+    std::array<QString, 25> mSysColorConsts;
+    win32::RECT mHotOuter{};
+    win32::RECT mHotInner{};
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
 private:
     frmChart();
+    template <class... Controls>
+    static void SetVisibility(bool visible, Controls*... controls)
+    {
+        (controls->SetVisible(visible), ...);
+    }
+    // The image viewer's controls, hidden outside the viewer.
+    void HideViewerControls();
+    void ConnectHandlers();
+    // A picture of the window's own design.
+    static QImage FormPicture(const QString& name);
+    void ConnectToolButtons();
+    void ResetHoverState();
+    void WriteLastColor();
+    void ReadMarkerColor();
+    QString ChannelText(int16_t channel) const;
+    void WriteChannelBoxes(int16_t r, int16_t g, int16_t b);
+    void CreateControls();
+    void CreateFieldFrame();
+    void CreateCodeBoxes();
+    void CreateColourControls();
+    void CreatePaletteControls();
+    void CreateToolButtons();
+    void CreateViewerControls();
+    void CreateAboutControls();
+    void CreateMenus();
 };

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Events.h"
+#include "Focus.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -91,6 +92,8 @@ void Form::Show()
 {
     Load();
     show();
+    FocusFirstControl(*this);
+    activateWindow();
 }
 
 void Form::Hide()

@@ -4,6 +4,7 @@
 // unload life cycle. The process ends when the last loaded form unloads.
 
 #include "DrawingSurface.h"
+#include "MousePointer.h"
 
 #include <QWidget>
 
@@ -33,7 +34,9 @@ public:
 
     // Runs Form_Load unless the form is loaded already.
     void Load();
-    // Loads the form if needed and shows it.
+    // Loads the form if needed, shows it and makes it the active window. The
+    // focus goes to the control it last had, at first the control with the
+    // lowest TabIndex that takes the focus.
     void Show();
     // Hides the form; it stays loaded.
     void Hide();
@@ -43,6 +46,12 @@ public:
     void Unload();
     bool Loaded() const { return mLoaded; }
     bool Visible() const { return isVisible(); }
+
+    // Over the form's own surface; its controls without a pointer of their
+    // own show it as well.
+    int MousePointer() const { return mPointer.Pointer(); }
+    void SetMousePointer(int pointer) { mPointer.SetPointer(pointer); }
+    void SetMouseIcon(const QCursor& icon) { mPointer.SetIcon(icon); }
 
 protected:
     virtual void Form_Load() {}
@@ -67,6 +76,7 @@ private:
     void setClientSize(const QSize& pixels);
 
     bool mLoaded = false;
+    MousePointerSetting mPointer{*this};
 };
 
 } // namespace forms

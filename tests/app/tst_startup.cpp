@@ -8,15 +8,18 @@
 
 namespace {
 
-// A program folder of the test's own: the database and the sound cues of
-// the build, and the program (or the observing probe) under its own name.
+// A program folder of the test's own: the database, the sound cues and the
+// pictures of the build, and the program (or the observing probe) under its
+// own name.
 class ProgramFolder {
 public:
     explicit ProgramFolder(const QString& executable)
     {
-        QDir().mkpath(mDir.filePath("Sounds"));
-        for (const QString& cue : QDir(PROGRAM_DIR "/Sounds").entryList(QDir::Files))
-            QFile::copy(PROGRAM_DIR "/Sounds/" + cue, mDir.filePath("Sounds/" + cue));
+        for (const QString folder : {"Sounds", "Images", "Images/Buttons"}) {
+            QDir().mkpath(mDir.filePath(folder));
+            for (const QString& file : QDir(PROGRAM_DIR "/" + folder).entryList(QDir::Files))
+                QFile::copy(PROGRAM_DIR "/" + folder + "/" + file, mDir.filePath(folder + "/" + file));
+        }
         QFile::copy(PROGRAM_DIR "/PantoneConv.mdb", Database());
         QFile::copy(executable, Program());
     }

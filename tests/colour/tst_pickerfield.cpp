@@ -416,17 +416,16 @@ void TestPickerField::drawDIB24WithoutHalftoneLeavesPalettesAlone()
     win32::SelectPalette(hdc, selected, false);
     const std::array<uint8_t, 4> pixel{1, 2, 3, 0};
 
-    // A palette is an object of its own: making one allocates.
     uint64_t before = bench::AllocationCount();
     DrawDIB24(hdc, pixel.data(), 0, 0, 1, 1, false);
     QCOMPARE(bench::AllocationCount() - before, uint64_t{0});
     QCOMPARE(hdc->palette, selected);
 
-    // The same blit through a halftone palette makes one, and puts the
-    // selected palette back afterwards.
+    // The same blit through a halftone palette puts the selected palette
+    // back afterwards, and allocates nothing either.
     before = bench::AllocationCount();
     DrawDIB24(hdc, pixel.data(), 0, 0, 1, 1, true);
-    QVERIFY(bench::AllocationCount() - before > 0);
+    QCOMPARE(bench::AllocationCount() - before, uint64_t{0});
     QCOMPARE(hdc->palette, selected);
 
     QCOMPARE(form.At(0, 0), (Rgb{3, 2, 1}));

@@ -1,0 +1,49 @@
+// The ways the program ends: the Exit button, the tray menu, closing the window.
+
+#include "mainwindow/frmChart.h"
+
+#include "app/Database.h"
+#include "app/Mod_Form.h"
+#include "vb/App.h"
+#include "vb/Error.h"
+#include "vb/Files.h"
+#include "winmm/Sound.h"
+
+void frmChart::WriteLastColor()
+{
+    // The file is written aside and replaces the old one only once complete.
+    const int n = vb::FreeFile();
+    vb::Open(vb::ProgramFile(QStringLiteral("/lastcolor.cps")), vb::OpenMode::Output, n);
+    vb::PrintNumber(n, lblSelColor->BackColor());
+    vb::Close(n);
+}
+
+void frmChart::cmdExit_Click()
+{
+    PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
+    vb::ResumeNext trap;
+    trap([this] { WriteLastColor(); });
+    trap([this] { Unload(); });
+}
+
+void frmChart::mnuTrayExit_Click() { cmdExit_Click(); }
+
+void frmChart::mnuTrayShow_Click()
+{
+    Show();
+}
+
+void frmChart::Form_QueryUnload(int&, int)
+{
+    PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
+    vb::ResumeNext trap;
+    trap([this] { WriteLastColor(); });
+    if (rs) {
+        trap([this] { rs->Close(); });
+        rs.reset();
+    }
+    if (gConnection) {
+        trap([] { gConnection->Close(); });
+        gConnection.reset();
+    }
+}

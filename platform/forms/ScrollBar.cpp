@@ -1,0 +1,123 @@
+#include "ScrollBar.h"
+
+#include "vb/Error.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <limits>
+
+namespace forms {
+
+namespace {
+
+// The properties are 16-bit Integers.
+void RequireInteger(int value, int lowest)
+{
+    if (value < lowest || value > std::numeric_limits<int16_t>::max())
+        vb::Raise(vb::ErrInvalidProperty);
+}
+
+} // namespace
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* container)
+    : QScrollBar(orientation, container)
+    , FocusControl(this)
+{
+    // The classic bar takes the focus; Qt's takes none.
+    setFocusPolicy(Qt::StrongFocus);
+    setTracking(true);
+    setPageStep(1);
+    apply(mMin, mMax, 0);
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::userMoved);
+    connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::thumbReleased);
+}
+
+void ScrollBar::SetMin(int min)
+{
+    RequireInteger(min, std::numeric_limits<int16_t>::min());
+    apply(min, mMax, std::clamp(Value(), std::min(min, mMax), std::max(min, mMax)));
+}
+
+void ScrollBar::SetMax(int max)
+{
+    RequireInteger(max, std::numeric_limits<int16_t>::min());
+    apply(mMin, max, std::clamp(Value(), std::min(mMin, max), std::max(mMin, max)));
+}
+
+int ScrollBar::Value() const
+{
+    return mMax < mMin ? -value() : value();
+}
+
+void ScrollBar::SetValue(int value)
+{
+    if (value < std::min(mMin, mMax) || value > std::max(mMin, mMax))
+        vb::Raise(vb::ErrInvalidProperty);
+    apply(mMin, mMax, value);
+}
+
+void ScrollBar::SetSmallChange(int change)
+{
+    RequireInteger(change, 1);
+    setSingleStep(change);
+}
+
+void ScrollBar::SetLargeChange(int change)
+{
+    RequireInteger(change, 1);
+    setPageStep(change);
+}
+
+void ScrollBar::apply(int min, int max, int value)
+{
+    const int before = Value();
+    {
+        // Qt's signals for these steps are not the user's doing.
+        const QSignalBlocker quiet(this);
+        mMin = min;
+        mMax = max;
+        const bool backwards = max < min;
+        setRange(backwards ? -min : min, backwards ? -max : max);
+        setValue(backwards ? -value : value);
+    }
+    if (Value() != before)
+        raiseChange();
+}
+
+void ScrollBar::userMoved()
+{
+    if (isSliderDown()) {
+        if (Scroll)
+            Scroll();
+    } else {
+        raiseChange();
+    }
+}
+
+void ScrollBar::thumbReleased()
+{
+    if (Value() != mReportedValue)
+        raiseChange();
+}
+
+void ScrollBar::raiseChange()
+{
+    mReportedValue = Value();
+    if (Change)
+        Change();
+}
+
+void ScrollBar::focusInEvent(QFocusEvent* event)
+{
+    QScrollBar::focusInEvent(event);
+    focusArrived();
+}
+
+void ScrollBar::focusOutEvent(QFocusEvent* event)
+{
+    QScrollBar::focusOutEvent(event);
+    focusLeft(*event);
+}
+
+} // namespace forms

@@ -1,0 +1,206 @@
+#include "TextBox.h"
+
+#include "Fonts.h"
+#include "Keys.h"
+#include "vb/Error.h"
+#include "win32/Colours.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// A key that types a character reaches KeyPress: printable characters and
+// the control characters (Backspace, Enter, Escape, Ctrl with a letter), not
+// Delete.
+bool TypesCharacter(const QString& typed)
+{
+    return typed.size() == 1 && typed.at(0) != QChar(0x7F) && (typed.at(0).isPrint() || typed.at(0).unicode() < 0x20);
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* container)
+    : QLineEdit(container)
+    , FocusControl(this)
+    , mAlignment(vbLeftJustify)
+    , mForeColor(win32::SystemColour(win32::COLOR_WINDOWTEXT))
+    , mBackColor(win32::SystemColour(win32::COLOR_WINDOW))
+{
+    setMouseTracking(true);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::raiseChange);
+}
+
+void TextBox::SetText(const QString& text)
+{
+    if (text == this->text())
+        return;
+    {
+        // Change comes after the caret has moved, so that a handler placing it keeps its place.
+        const QSignalBlocker quiet(this);
+        setText(text);
+        setCursorPosition(0);
+    }
+    raiseChange();
+}
+
+void TextBox::SetMaxLength(int length)
+{
+    if (length < 0)
+        vb::Raise(vb::ErrInvalidProperty);
+    mMaxLength = length;
+}
+
+int TextBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::SetSelStart(int start)
+{
+    if (start < 0)
+        vb::Raise(vb::ErrInvalidProperty);
+    setCursorPosition(std::min<int>(start, text().size()));
+}
+
+int TextBox::SelLength() const
+{
+    return selectedText().size();
+}
+
+void TextBox::SetSelLength(int length)
+{
+    if (length < 0)
+        vb::Raise(vb::ErrInvalidProperty);
+    const int start = SelStart();
+    setSelection(start, std::min<int>(length, text().size() - start));
+}
+
+void TextBox::SetAlignment(int alignment)
+{
+    setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
+    mAlignment = alignment;
+}
+
+void TextBox::SetBorderStyle(int style)
+{
+    if (style != 0 && style != 1)
+        vb::Raise(vb::ErrInvalidProperty);
+    setFrame(style == 1);
+}
+
+void TextBox::SetForeColor(int32_t colour)
+{
+    mForeColor = colour;
+    setRoleColour(QPalette::Text, colour, true);
+}
+
+void TextBox::SetBackColor(int32_t colour)
+{
+    mBackColor = colour;
+    setRoleColour(QPalette::Base, colour, false);
+}
+
+void TextBox::SetFont(const QString& name, double points, bool bold)
+{
+    setFont(WindowsFont(name, points, bold));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int pressed = KeyCodeOf(*event);
+    int keyCode = pressed;
+    if (pressed && KeyDown)
+        KeyDown(keyCode, ShiftBits(event->modifiers()));
+    const QString typed = event->text();
+    if (!TypesCharacter(typed)) {
+        if (pressed == 0 || keyCode != 0)
+            QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const char16_t original = typed.at(0).unicode();
+    int keyAscii = original;
+    if (KeyPress)
+        KeyPress(keyAscii);
+    if (keyAscii == 0)
+        return;
+    if (keyAscii != original)
+        typeInstead(static_cast<char16_t>(keyAscii));
+    else if (!(typed.at(0).isPrint() && full()))
+        QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats KeyDown and KeyPress, and raises KeyUp once.
+    int keyCode = KeyCodeOf(*event);
+    if (keyCode && KeyUp && !event->isAutoRepeat())
+        KeyUp(keyCode, ShiftBits(event->modifiers()));
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void TextBox::typeInstead(char16_t keyAscii)
+{
+    if (isReadOnly())
+        return;
+    if (keyAscii == vbKeyBack)
+        backspace();
+    else if (QChar(keyAscii).isPrint() && !full())
+        insert(QString(QChar(keyAscii)));
+}
+
+bool TextBox::full() const
+{
+    return mMaxLength > 0 && !isReadOnly() && text().size() - selectedText().size() >= mMaxLength;
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    // Tabbing in leaves the selection as it was; Qt would select everything.
+    QFocusEvent keepSelection(QEvent::FocusIn, Qt::OtherFocusReason);
+    const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QLineEdit::focusInEvent(tabbed ? &keepSelection : event);
+    focusArrived();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    focusLeft(*event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    RaiseMouse(MouseDown, event->button(), *event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseMoveEvent(event);
+    RaiseMouse(MouseMove, event->buttons(), *event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    RaiseMouse(MouseUp, event->button(), *event);
+}
+
+void TextBox::validate(bool& cancel)
+{
+    if (Validate)
+        Validate(cancel);
+}
+
+void TextBox::raiseChange()
+{
+    if (Change)
+        Change();
+}
+
+} // namespace forms

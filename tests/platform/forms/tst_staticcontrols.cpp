@@ -1,0 +1,243 @@
+#include "ControlsTesting.h"
+
+#include "forms/Frame.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/TextBox.h"
+#include "win32/Colours.h"
+
+namespace {
+
+constexpr int32_t Red = 0x000000FF;
+constexpr int32_t Blue = 0x00FF0000;
+constexpr int32_t Yellow = 0x0000FFFF;
+
+// Mouse events as "Down 1 0 150 60": event, button, shift, X, Y.
+struct MouseLog {
+    QStringList entries;
+
+    forms::MouseEvent note(const QString& event)
+    {
+        return [this, event](int Button, int Shift, float X, float Y) {
+            entries << QStringLiteral("%1 %2 %3 %4 %5").arg(event).arg(Button).arg(Shift).arg(X).arg(Y);
+        };
+    }
+};
+
+QImage TwoColours(int32_t left, int32_t right)
+{
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, win32::ToQRgb(left));
+    picture.setPixel(1, 0, win32::ToQRgb(right));
+    return picture;
+}
+
+} // namespace
+
+class TestStaticControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placedInTheContainersUnits_data();
+    void placedInTheContainersUnits();
+    void labelMouse_data();
+    void labelMouse();
+    void labelAutoSize();
+    void labelBackStyle_data();
+    void labelBackStyle();
+    void imageStretch_data();
+    void imageStretch();
+    void frameMouseOnItsOwnBackground();
+};
+
+void TestStaticControls::placedInTheContainersUnits_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRectF>("move"); // in the container's units
+    QTest::addColumn<QRect>("geometry"); // pixels in the container widget
+    QTest::newRow("twips form") << "twips form" << QRectF(150, 300, 1500, 450) << QRect(10, 20, 100, 30);
+    QTest::newRow("pixel form") << "pixel form" << QRectF(10, 20, 100, 30) << QRect(10, 20, 100, 30);
+    QTest::newRow("frame on a pixel form") << "frame" << QRectF(150, 300, 1500, 450) << QRect(10, 20, 100, 30);
+    QTest::newRow("pixel picture box inside its border") << "picture box" << QRectF(10, 20, 100, 30) << QRect(12, 22, 100, 30);
+}
+
+void TestStaticControls::placedInTheContainersUnits()
+{
+    QFETCH(QString, container);
+    QFETCH(QRectF, move);
+    QFETCH(QRect, geometry);
+    forms::Form form;
+    form.Move(0, 0, 6000, 6000);
+    form.SetScaleMode(container == "twips form" ? forms::vbTwips : forms::vbPixels);
+    forms::Frame frame(&form);
+    frame.Move(30, 30, 300, 300);
+    forms::PictureBox box(&form);
+    box.Move(30, 30, 300, 300);
+    box.SetScaleMode(forms::vbPixels);
+    QWidget* parent = container == "frame" ? static_cast<QWidget*>(&frame) : container == "picture box" ? static_cast<QWidget*>(&box) : &form;
+    forms::Label label(parent);
+    forms::TextBox text(parent);
+    for (forms::Control* control : {static_cast<forms::Control*>(&label), static_cast<forms::Control*>(&text)}) {
+        control->Move(move.x(), move.y(), move.width(), move.height());
+        QCOMPARE(control->Left(), move.x());
+        QCOMPARE(control->Top(), move.y());
+        QCOMPARE(control->Width(), move.width());
+        QCOMPARE(control->Height(), move.height());
+    }
+    QCOMPARE(label.geometry(), geometry);
+    QCOMPARE(text.geometry(), geometry);
+    text.Move(0, 0); // keeping its size
+    QCOMPARE(text.Left(), 0.0);
+    QCOMPARE(text.size(), geometry.size());
+}
+
+void TestStaticControls::labelMouse_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("click") << "click" << QStringList{"Down 1 0 150 75", "Up 1 0 150 75", "Click"};
+    QTest::newRow("right click") << "right" << QStringList{"Down 2 0 150 75", "Up 2 0 150 75"};
+    QTest::newRow("double click") << "double"
+                                  << QStringList{"Down 1 0 150 75", "Up 1 0 150 75", "Click", "DblClick", "Up 1 0 150 75"};
+    QTest::newRow("released outside") << "outside" << QStringList{"Down 1 0 150 75", "Up 1 0 -150 75"};
+}
+
+void TestStaticControls::labelMouse()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, log);
+    forms::Form form;
+    forms::Label label(&form);
+    label.Move(300, 300, 1500, 300);
+    MouseLog events;
+    label.MouseDown = events.note(QStringLiteral("Down"));
+    label.MouseUp = events.note(QStringLiteral("Up"));
+    label.Click = [&events] { events.entries << QStringLiteral("Click"); };
+    label.DblClick = [&events] { events.entries << QStringLiteral("DblClick"); };
+    const QPoint at(10, 5);
+    if (gesture == "click") {
+        QTest::mouseClick(&label, Qt::LeftButton, {}, at);
+    } else if (gesture == "right") {
+        QTest::mouseClick(&label, Qt::RightButton, {}, at);
+    } else if (gesture == "double") {
+        // What a widget receives: Qt turns the second press into the double click.
+        QTest::mouseClick(&label, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(&label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, at);
+    } else {
+        QTest::mousePress(&label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(-10, 5));
+    }
+    QCOMPARE(events.entries, log);
+}
+
+void TestStaticControls::labelAutoSize()
+{
+    forms::Form form;
+    forms::Label label(&form);
+    label.Move(0, 0, 300, 300);
+    label.SetCaption(QStringLiteral("Files"));
+    QCOMPARE(label.size(), QSize(20, 20)); // not sized until AutoSize
+    label.SetAutoSize(true);
+    const QSize fitted = label.size();
+    QCOMPARE(fitted, label.sizeHint());
+    label.SetCaption(QStringLiteral("1234 Files"));
+    QVERIFY(label.width() > fitted.width());
+    QCOMPARE(label.height(), fitted.height());
+
+    label.SetWordWrap(true);
+    label.Move(0, 0, 600, 300);
+    label.SetCaption(QStringLiteral("A caption far too long for one line of forty pixels"));
+    QCOMPARE(label.width(), 40);
+    QVERIFY(label.height() > 3 * fitted.height());
+}
+
+void TestStaticControls::labelBackStyle_data()
+{
+    QTest::addColumn<int>("backStyle");
+    QTest::addColumn<int32_t>("shows");
+    QTest::newRow("transparent") << int(forms::vbTransparent) << Red;
+    QTest::newRow("opaque") << int(forms::vbOpaque) << Blue;
+}
+
+void TestStaticControls::labelBackStyle()
+{
+    QFETCH(int, backStyle);
+    QFETCH(int32_t, shows);
+    forms::Form form;
+    form.Move(0, 0, 1500, 1500);
+    form.SetBackColor(Red);
+    forms::Label label(&form);
+    label.Move(150, 150, 900, 900);
+    label.SetBackColor(Blue);
+    label.SetForeColor(Yellow);
+    label.SetBackStyle(backStyle);
+    label.SetCaption(QStringLiteral("WWWW"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shown = form.grab().toImage();
+    QCOMPARE(label.BackStyle(), backStyle);
+    // Below the caption's line, inside the label.
+    QCOMPARE(shown.pixel(30, 50), win32::ToQRgb(shows));
+    QCOMPARE(shown.pixel(5, 5), win32::ToQRgb(Red));
+    // The caption is drawn in ForeColor at the label's top left.
+    bool captionDrawn = false;
+    for (int y = 10; y < 25 && !captionDrawn; ++y) {
+        for (int x = 10; x < 70 && !captionDrawn; ++x)
+            captionDrawn = shown.pixel(x, y) == win32::ToQRgb(Yellow);
+    }
+    QVERIFY(captionDrawn);
+}
+
+void TestStaticControls::imageStretch_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the picture's size") << false << QSize(2, 1);
+    QTest::newRow("stretched") << true << QSize(40, 20);
+}
+
+void TestStaticControls::imageStretch()
+{
+    QFETCH(bool, stretch);
+    QFETCH(QSize, size);
+    forms::Form form;
+    forms::Image image(&form);
+    image.Move(150, 150, 600, 300);
+    image.SetStretch(stretch);
+    image.SetPicture(TwoColours(Red, Blue));
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.Picture().size(), QSize(2, 1));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shown = image.grab().toImage();
+    QCOMPARE(shown.pixel(0, 0), win32::ToQRgb(Red));
+    QCOMPARE(shown.pixel(size.width() - 1, size.height() - 1), win32::ToQRgb(Blue));
+}
+
+void TestStaticControls::frameMouseOnItsOwnBackground()
+{
+    forms::Form form;
+    forms::Frame frame(&form);
+    frame.Move(150, 150, 3000, 1500);
+    frame.SetCaption(QStringLiteral("QB Colors"));
+    forms::Label label(&frame);
+    label.Move(150, 450, 1500, 300); // twips from the frame's corner
+    QCOMPARE(label.geometry(), QRect(10, 30, 100, 20));
+    MouseLog events;
+    frame.MouseDown = events.note(QStringLiteral("Down"));
+    frame.MouseMove = events.note(QStringLiteral("Move"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(&label, QPoint(6, 6));
+    QCOMPARE(events.entries, QStringList{});
+    QTest::mousePress(&frame, Qt::RightButton, {}, QPoint(150, 60));
+    QCOMPARE(events.entries, QStringList{"Down 2 0 2250 900"});
+}
+
+QTEST_MAIN(TestStaticControls)
+#include "tst_staticcontrols.moc"
