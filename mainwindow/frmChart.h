@@ -145,6 +145,10 @@ public:
     int32_t FindSysColorCode(int32_t colour) const;
     void LoadSysColorNames();
 
+    // Picker interaction and the colour entry fields.
+
+    // QB palette, RGB scroll bars, shade bar and channel boxes.
+
     int32_t mColor = 0;
     bool mBusy = false;
     bool mLoaded = false;
