@@ -1,16 +1,20 @@
 // The program's start-up with an observer: every message box is reported on
 // standard output (title, icon, text and the cues asked for until then) and
-// closed, and so is the end of the program. Copied into a program folder of a
-// test's own, it starts there as the program would.
+// closed, and so is the end of the program with the last-colour file. Copied
+// into a program folder of a test's own, it starts there as the program would.
+// Once the window is up it leaves by the path its argument names: "close"
+// (the close box), "exit" (the Exit button), else an unload from code.
 
 #include "app/Database.h"
 #include "app/Main.h"
 #include "forms/Application.h"
+#include "vb/App.h"
 #include "mainwindow/frmChart.h"
 #include "winmm/Sound.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,6 +40,15 @@ QString VisibleWindows()
             titles << window->windowTitle();
     }
     return titles.join(QLatin1Char(','));
+}
+
+// Known before the application goes, for the report at the very end.
+QString gLastColorPath;
+
+QString LastColorFile()
+{
+    QFile file(gLastColorPath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toPercentEncoding(" ")) : QStringLiteral("none");
 }
 
 void Report(const QString& line)
@@ -64,15 +77,27 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
 
+    gLastColorPath = vb::ProgramFile(QStringLiteral("/lastcolor.cps"));
     QTimer boxes;
     QObject::connect(&boxes, &QTimer::timeout, CloseBoxes);
     boxes.start(20);
     std::atexit([] {
-        Report(QStringLiteral("END|connected=%1|visible=%2|%3").arg(gConnection ? 1 : 0).arg(VisibleWindows(), CuesSoFar()));
+        Report(QStringLiteral("END|connected=%1|visible=%2|%3|%4")
+                   .arg(gConnection ? 1 : 0)
+                   .arg(VisibleWindows(), CuesSoFar(), LastColorFile()));
     });
 
     Main();
     Report(QStringLiteral("SHOWN|%1|%2").arg(VisibleWindows(), CuesSoFar()));
-    QTimer::singleShot(0, [] { frmChart::Get().Unload(); });
+    const QString way = QApplication::arguments().value(1);
+    QTimer::singleShot(0, [way] {
+        frmChart& chart = frmChart::Get();
+        if (way == QLatin1String("close"))
+            chart.close();
+        else if (way == QLatin1String("exit"))
+            chart.cmdExit_Click();
+        else
+            chart.Unload();
+    });
     return QApplication::exec();
 }

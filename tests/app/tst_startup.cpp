@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,20 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The end of a run that wrote the last-colour file: one number in the
+// file's line format (percent-encoded CR LF).
+const QRegularExpression kEndWithColour("^END\\|connected=0\\|visible=\\|[a-z,]+\\|[ -][0-9]+ %0D%0A$");
+
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    xdotool.waitForFinished(5000);
+    QString out = QString::fromUtf8(xdotool.readAllStandardOutput());
+    out.chop(out.endsWith('\n') ? 1 : 0);
+    return out;
+}
+
 bool WindowShown(qint64 pid, const QString& title)
 {
     QProcess xdotool;
@@ -63,10 +78,13 @@ private slots:
     void badDatabases_data();
     void badDatabases();
     void aSecondCopyIsRefused();
+    void exitPaths_data();
+    void exitPaths();
+    void theWindowAsAUserSeesIt();
 
 private:
-    std::unique_ptr<QProcess> Start(const ProgramFolder& folder);
-    QStringList RunToEnd(const ProgramFolder& folder);
+    std::unique_ptr<QProcess> Start(const ProgramFolder& folder, const QStringList& arguments = {});
+    QStringList RunToEnd(const ProgramFolder& folder, const QStringList& arguments = {});
 
     std::unique_ptr<QTemporaryDir> mRuntime;
 };
@@ -78,7 +96,7 @@ void TestStartup::init()
     QFile::setPermissions(mRuntime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder)
+std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder, const QStringList& arguments)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,13 +107,13 @@ std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder)
     env.insert("XDG_RUNTIME_DIR", mRuntime->path());
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(folder.Program(), {});
+    process->start(folder.Program(), arguments);
     return process;
 }
 
-QStringList TestStartup::RunToEnd(const ProgramFolder& folder)
+QStringList TestStartup::RunToEnd(const ProgramFolder& folder, const QStringList& arguments)
 {
-    auto process = Start(folder);
+    auto process = Start(folder, arguments);
     if (!process->waitForFinished(30000)) {
         process->kill();
         return {"did not end"};
@@ -109,15 +127,19 @@ void TestStartup::startsAndShowsTheMainWindow()
     const QStringList lines = RunToEnd(folder);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("SHOWN| Tintovane 2.1|"));
-    // Closing the window plays "erase" and closes the connection.
-    QCOMPARE(lines[1], QStringLiteral("END|connected=0|visible=|erase"));
+    // Unloading the window plays "erase", keeps the New Color and closes the connection.
+    QVERIFY2(kEndWithColour.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+    QCOMPARE(lines[1].section('|', 3, 3), QStringLiteral("erase"));
 }
 
 void TestStartup::aMissingSoundsFolderChangesNothing()
 {
     ProgramFolder folder(STARTUP_PROBE);
     QVERIFY(QDir(folder.Path() + "/Sounds").removeRecursively());
-    QCOMPARE(RunToEnd(folder), (QStringList{"SHOWN| Tintovane 2.1|", "END|connected=0|visible=|erase"}));
+    const QStringList lines = RunToEnd(folder);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("SHOWN| Tintovane 2.1|"));
+    QVERIFY2(kEndWithColour.match(lines[1]).hasMatch(), qPrintable(lines[1]));
 }
 
 void TestStartup::badDatabases_data()
@@ -165,7 +187,7 @@ void TestStartup::badDatabases()
     const QString prefix = "Error opening database '" + path + "'.  Error: ";
     QVERIFY2(box[3].startsWith(prefix + reason), qPrintable(box[3]));
     QCOMPARE(box[4], QStringLiteral("BOING")); // the cue sounds before the box
-    QVERIFY2(lines[1].startsWith("END|") && lines[1].endsWith("|visible=|BOING"), qPrintable(lines[1]));
+    QVERIFY2(lines[1].startsWith("END|") && lines[1].endsWith("|visible=|BOING|none"), qPrintable(lines[1]));
 }
 
 void TestStartup::aSecondCopyIsRefused()
@@ -180,10 +202,66 @@ void TestStartup::aSecondCopyIsRefused()
     const QStringList lines = RunToEnd(second);
     QCOMPARE(lines, (QStringList{"BOX|Quorvel|" + QString::number(int(QMessageBox::Warning))
                                      + "|Tintovane is already running.|BOING",
-                                 "END|connected=0|visible=|BOING"}));
+                                 "END|connected=0|visible=|BOING|none"}));
     QCOMPARE(running->state(), QProcess::Running); // the first copy is untouched
     running->terminate();
     QVERIFY(running->waitForFinished(10000));
+}
+
+void TestStartup::exitPaths_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("cues");
+    // The Exit button writes the colour and plays "erase" itself, then again
+    // in the closing step that every way out ends in.
+    QTest::newRow("close box") << "close" << "erase";
+    QTest::newRow("Exit button") << "exit" << "erase,erase";
+}
+
+void TestStartup::exitPaths()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, cues);
+    ProgramFolder folder(STARTUP_PROBE);
+    WriteFile(folder.Path() + "/lastcolor.cps", " 12345 \r\n");
+    const QStringList lines = RunToEnd(folder, {way});
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(kEndWithColour.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+    QCOMPARE(lines[1].section('|', 3, 3), cues);
+    QVERIFY(!lines[1].contains("12345"));
+    // Replaced whole: nothing is left beside it.
+    QCOMPARE(QDir(folder.Path()).entryList({"lastcolor*"}, QDir::Files | QDir::Hidden), QStringList{"lastcolor.cps"});
+}
+
+void TestStartup::theWindowAsAUserSeesIt()
+{
+    ProgramFolder folder(TINTOVANE);
+    auto program = Start(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
+    const QString window =
+        Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(program->processId()), "--name",
+                 "Tintovane 2.1"})
+            .section('\n', 0, 0);
+
+    // Caption, client size and place: centred on the screen.
+    QCOMPARE(Xdotool({"getwindowname", window}), QStringLiteral(" Tintovane 2.1"));
+    const QStringList geometry = Xdotool({"getwindowgeometry", "--shell", window}).split('\n');
+    const QStringList screen = Xdotool({"getdisplaygeometry"}).split(' ');
+    QVERIFY(geometry.contains("WIDTH=684") && geometry.contains("HEIGHT=394"));
+    const int x = geometry.filter("X=").first().section('=', 1).toInt();
+    const int y = geometry.filter("Y=").first().section('=', 1).toInt();
+    QVERIFY2(qAbs(x - (screen[0].toInt() - 684) / 2) <= 1 && qAbs(y - (screen[1].toInt() - 394) / 2) <= 1,
+             qPrintable(geometry.join(' ')));
+
+    // Exit as a user reaches it: the pointer onto the resting image, which
+    // gives way to the hover image, and a click on that.
+    Xdotool({"mousemove", "--window", window, "666", "370"});
+    Xdotool({"mousemove", "--window", window, "667", "371"});
+    QTest::qWait(500); // the program handles the move before the click arrives
+    Xdotool({"click", "1"});
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
