@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "forms/Application.h"
+#include "vb/App.h"
 
 #include <QApplication>
 
@@ -9,6 +10,10 @@ int main(int argc, char** argv)
     forms::InitApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
-    Main();
+    try {
+        Main();
+    } catch (const vb::EndProgram&) {
+        return 0;
+    }
     return QApplication::exec();
 }

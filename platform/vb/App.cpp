@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -66,7 +65,7 @@ QString ProgramFile(const QString& relativeName)
 
 void End()
 {
-    std::exit(0);
+    throw EndProgram{};
 }
 
 QString Command()

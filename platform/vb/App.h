@@ -29,7 +29,11 @@ QString ProgramFile(const QString& relativeName);
 // The command line after the program's name, its arguments joined by blanks.
 QString Command();
 
-// The End statement: the program stops at once; no form is unloaded.
+// The End statement: the program stops at once; no form is unloaded. It
+// unwinds to the program's main function, which catches EndProgram and
+// returns, so the application object still goes down in order. Only code
+// that runs before the event loop ends the program this way.
+struct EndProgram {};
 [[noreturn]] void End();
 
 } // namespace vb

@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -42,7 +41,6 @@ QString VisibleWindows()
     return titles.join(QLatin1Char(','));
 }
 
-// Known before the application goes, for the report at the very end.
 QString gLastColorPath;
 
 QString LastColorFile()
@@ -81,23 +79,25 @@ int main(int argc, char** argv)
     QTimer boxes;
     QObject::connect(&boxes, &QTimer::timeout, CloseBoxes);
     boxes.start(20);
-    std::atexit([] {
-        Report(QStringLiteral("END|connected=%1|visible=%2|%3|%4")
-                   .arg(gConnection ? 1 : 0)
-                   .arg(VisibleWindows(), CuesSoFar(), LastColorFile()));
-    });
-
-    Main();
-    Report(QStringLiteral("SHOWN|%1|%2").arg(VisibleWindows(), CuesSoFar()));
-    const QString way = QApplication::arguments().value(1);
-    QTimer::singleShot(0, [way] {
-        frmChart& chart = frmChart::Get();
-        if (way == QLatin1String("close"))
-            chart.close();
-        else if (way == QLatin1String("exit"))
-            chart.cmdExit_Click();
-        else
-            chart.Unload();
-    });
-    return QApplication::exec();
+    int result = 0;
+    try {
+        Main();
+        Report(QStringLiteral("SHOWN|%1|%2").arg(VisibleWindows(), CuesSoFar()));
+        const QString way = QApplication::arguments().value(1);
+        QTimer::singleShot(0, [way] {
+            frmChart& chart = frmChart::Get();
+            if (way == QLatin1String("close"))
+                chart.close();
+            else if (way == QLatin1String("exit"))
+                chart.cmdExit_Click();
+            else
+                chart.Unload();
+        });
+        result = QApplication::exec();
+    } catch (const vb::EndProgram&) {
+    }
+    Report(QStringLiteral("END|connected=%1|visible=%2|%3|%4")
+               .arg(gConnection ? 1 : 0)
+               .arg(VisibleWindows(), CuesSoFar(), LastColorFile()));
+    return result;
 }
