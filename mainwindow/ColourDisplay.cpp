@@ -142,6 +142,7 @@ void frmChart::ShowColor()
     }
     lblSelColor->SetBackColor(c);
     txtColor[0]->SetText(ColourConstant(c));
+    PressQBCellOfColor();
 
     int16_t r, g, b;
     Channels(c, r, g, b);
@@ -167,6 +168,7 @@ void frmChart::ShowColor()
     txtS->SetText(QString::number(vb::Int(hsb.S)));
     txtB->SetText(QString::number(vb::Int(hsb.B)));
     lblSelColor->SetBackColor(RGB(r, g, b));
+    UpdateFromHSB();
 }
 
 void frmChart::WriteColorCodes()

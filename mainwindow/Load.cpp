@@ -5,6 +5,7 @@
 #include "app/Database.h"
 #include "colour/Mod_Color.h"
 #include "forms/Screen.h"
+#include "mainwindow/Palette.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Numbers.h"
@@ -35,13 +36,18 @@ void frmChart::Form_Load()
     } catch (const vb::Error& e) {
         ReportDatabaseFailure(e.description());
     }
+    LoadPantoneCbo();
+    ShowPantoneRecord();
 
     Move((forms::Screen.Width() - Width()) / 2, (forms::Screen.Height() - Height()) / 2);
 
+    DrawQBColors();
     mQBIndex = -1;
     LoadSysColorNames();
     for (forms::TextBox* box : txtColor)
         box->SetToolTipText(QStringLiteral("Right-click to copy this color code"));
+    // A press in the lower-right cell shows white as the first colour.
+    picQBColors_MouseDown(forms::vbLeftButton, 0, picQBColors->ScaleWidth() - 5, picQBColors->ScaleHeight() - 5);
 
     if (vb::Command().toUpper() == QLatin1String("/H"))
         Hide();
@@ -67,6 +73,7 @@ void frmChart::Form_Load()
     gSafeIndex = 1;
     SetForeColor(0);
     chkWeb->SetValue(gWebOnly ? 1 : 0);
+    LoadLastColor();
     mLoaded = true;
 
     lblPantone->SetCaption(QStringLiteral("Select a Pantone Color"));

@@ -30,6 +30,9 @@ void frmChart::ConnectHandlers()
     cmdExit->Click = [this] { cmdExit_Click(); };
     cboSysColors->Click = [this] { cboSysColors_Click(); };
     chkHex->Click = [this] { chkHex_Click(); };
+    ConnectChannelControls();
+    ConnectPicker();
+    ConnectPalette();
 }
 
 QImage frmChart::FormPicture(const QString& name)
@@ -39,11 +42,6 @@ QImage frmChart::FormPicture(const QString& name)
     vb::ResumeNext trap;
     trap([&] { picture = forms::LoadPicture(vb::ProgramFile(QStringLiteral("/Images/Buttons/") + name + QStringLiteral(".png"))); });
     return picture;
-}
-
-void frmChart::Form_MouseMove(int, int, float, float)
-{
-    ResetHoverState();
 }
 
 QString frmChart::StrRev(const QString& k) const { return ::StrRev(k); }

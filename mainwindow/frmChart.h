@@ -146,8 +146,80 @@ public:
     void LoadSysColorNames();
 
     // Picker interaction and the colour entry fields.
+    void LoadMode(int32_t lMode);
+    void optH_Click();
+    void optS_Click();
+    void optB_Click();
 
+private:
+    void ConnectPicker();
+    void ConnectEntryFields();
+    void UpdateFromHSB();
+    // Form_MouseDown's picks in the picker view, which left-button moves repeat.
+    void PickInPickerView(float X, float Y);
+    void PickInPicker(float x, float y);
+    void PickOnSlider(float x, float y);
+    void SetColorFromSliderHue(int16_t S, int16_t B);
+    void RepaintFieldAfterSlider();
+    void chkWeb_Click();
+    void Label2_Click();
+    void Label2_DblClick();
+    void lblSelColor_Click();
+    // Text1_Change and Text2_Change.
+    void RGBField_Change(forms::TextBox* field);
+    void Text3_Change();
+    void txtK_Change();
+    void txtK_Validate(bool& Cancel);
+    void Field_Validate(forms::TextBox* field, int16_t maximum, const QString& message, const QString& title,
+                        bool& Cancel);
+    void HSBField_KeyUp(forms::TextBox* field, void (frmChart::*apply)(float), const QString& message);
+    void ApplyTypedRGB(forms::TextBox* field);
+    void ApplyRGBFields();
+    void ApplyHue(float h);
+    void ApplySaturation(float s);
+    void ApplyBrightness(float v);
+    void RefuseTypedValue(forms::TextBox* field, const QString& message);
+    void WriteCMYK();
+    // The number the field's text begins with, 0 for none.
+    static float FieldValue(const forms::TextBox* field);
+    void WriteRGBFields(int32_t colour);
+    // The New Color and the R/G/B fields, in this order.
+    void TakeColour(int32_t colour);
+    // The marker and the slider arrows invert: the same call draws and erases them.
+    void InvertMarks();
+    void DrawArrows();
+    // The pure hue, or the colour, under the slider arrows.
+    int32_t SliderPixel();
+    void PaintHueField(int32_t hue);
+    void PaintSaturationSlider(float H, float B);
+    void PaintBrightnessSlider(float H, float S);
+    bool mPickerDrag = false;
+    bool mSliderDrag = false;
+    bool mHotPressed = false;
+    bool mCapturing = false;
+    bool mTyping = false;
+
+public:
     // QB palette, RGB scroll bars, shade bar and channel boxes.
+    void DrawQBCell(int16_t i);
+    void DrawQBCellDown(int16_t i);
+    void DrawQBColors();
+    // Draws pressed the QB cell of the colour shown, raising the one before.
+    void PressQBCellOfColor();
+    void picQBColors_MouseDown(int Button, int Shift, float X, float Y);
+    void hsbRGB_Change(int16_t Index);
+    void hsbRGB_Scroll(int16_t Index);
+    void hsbShade_Change();
+    void hsbShade_Scroll();
+    void txtRGB_Change(int16_t Index);
+    void txtRGB_KeyPress(int16_t Index, int& KeyAscii);
+    void txtRGB_GotFocus(int16_t Index);
+    void txtColor_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void ResetPantonePrompts();
+    void ConnectChannelControls();
+    int16_t mLastShade = 0;
+    bool mChannelGuard = false;
+    std::array<QString, 3> mLastChannelText;
 
     int32_t mColor = 0;
     bool mBusy = false;
@@ -157,10 +229,30 @@ public:
     win32::RECT mHotOuter{};
     win32::RECT mHotInner{};
 
+    // Palette view, custom colours and the Pantone lookup.
+    void cmdPreset_Click();
+    void DrawSafePicker(int16_t Index, bool Clear);
+    void LoadPantoneCbo();
+
+private:
+    void ConnectPalette();
+    void cmbPreset_Click();
+    void ShowCustomPalette();
+    void ShowSafePalette();
+    void cmdADD_Click();
+    void lblADDColor_Click();
+    void PickPaletteBox(float X, float Y, int32_t mode);
+    // The picker view in the checked option's mode, from any other view.
+    void ReturnToPickerView();
+    void cboPantone_Click();
+    void ShowPantoneRecord();
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_MouseDown(int Button, int Shift, float X, float Y) override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+    void Form_MouseUp(int Button, int Shift, float X, float Y) override;
 
 private:
     frmChart();
