@@ -18,13 +18,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -69,30 +70,13 @@ BENCHMARK(BM_DragOnSlider)->ArgName("mode")->DenseRange(PickerHue, PickerBrightn
 // The console table, then the steps of the saturation and brightness modes
 // against the goal: medians when the runs were repeated, the single run's
 // time otherwise.
-class GoalReporter : public benchmark::ConsoleReporter {
+class GoalReporter : public bench::MedianReporter {
 public:
-    // Colours only on a terminal; the flag for them reaches the default reporter alone.
-    GoalReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && !run.error_occurred)
-                mMicroseconds[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
         std::printf("\nDrag steps in the saturation and brightness modes (goal: at most %.0f us)\n",
                     DragStepGoalMicroseconds);
-        for (const auto& [name, microseconds] : mMicroseconds) {
+        for (const auto& [name, microseconds] : Microseconds()) {
             if (name.find("mode:0") != std::string::npos)
                 continue;
             std::printf("  %-26s %8.1f us  %s\n", name.c_str(), microseconds,
@@ -100,8 +84,6 @@ public:
         }
     }
 
-private:
-    std::map<std::string, double> mMicroseconds;
 };
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -28,7 +30,6 @@
 #include <map>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -139,35 +140,18 @@ BENCHMARK(BM_Memset)->Unit(benchmark::kMicrosecond);
 
 // The console table, then each field repaint against the two references:
 // medians when the runs were repeated, the single run's time otherwise.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::MedianReporter {
 public:
-    // Colours only on a terminal; the flag for them reaches the default reporter alone.
-    RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && !run.error_occurred)
-                mMicroseconds[NameOf(run)] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
-        const auto qcolor = mMicroseconds.find("BM_QColorFromHsvF");
-        const auto memset = mMicroseconds.find("BM_Memset");
-        if (qcolor == mMicroseconds.end() || memset == mMicroseconds.end())
+        const auto qcolor = Microseconds().find("BM_QColorFromHsvF");
+        const auto memset = Microseconds().find("BM_Memset");
+        if (qcolor == Microseconds().end() || memset == Microseconds().end())
             return;
         std::FILE* out = stdout;
         std::fprintf(out, "\nField repaints (goal: at most %.0f us, at least %.0fx faster than QColor::fromHsvF)\n",
             FieldGoalMicroseconds, SpeedUpOverQColorGoal);
-        for (const auto& [name, microseconds] : mMicroseconds) {
+        for (const auto& [name, microseconds] : Microseconds()) {
             if (name.rfind("BM_PaintPicker", 0) != 0)
                 continue;
             const double speedUp = qcolor->second / microseconds;
@@ -178,13 +162,6 @@ public:
         }
     }
 
-private:
-    static std::string NameOf(const Run& run)
-    {
-        return run.run_name.args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + run.run_name.args;
-    }
-
-    std::map<std::string, double> mMicroseconds;
 };
 
 } // namespace
