@@ -5,6 +5,10 @@
 
 #include "mainwindow/frmChart.h"
 
+#include "win32/Colours.h"
+
+#include <QPalette>
+
 namespace {
 
 constexpr double Tw(double twips) { return twips / forms::TwipsPerPixel; }
@@ -39,6 +43,15 @@ forms::TextBox* Field(QWidget* frame, double left, double top, const QString& to
     box->SetLocked(locked);
     box->SetForeColor(kFieldText);
     return box;
+}
+
+// The browser lists: pale yellow with dark blue text.
+void SetListColours(QWidget* list)
+{
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(win32::ToQRgb(0x00D2F7F8)));
+    palette.setColor(QPalette::Text, QColor::fromRgb(win32::ToQRgb(kDarkBlue)));
+    list->setPalette(palette);
 }
 
 forms::Image* ToolImage(QWidget* form, double left, double top, double width, double height)
@@ -220,11 +233,20 @@ void frmChart::CreatePaletteControls()
 
 void frmChart::CreateViewerControls()
 {
+    Drive = Place<forms::DriveListBox>(this, Tw(60), Tw(45), Tw(1860), Tw(315));
+    Folder = Place<forms::DirListBox>(this, Tw(60), Tw(360), Tw(1860), Tw(1890));
+    FileList = Place<forms::FileListBox>(this, Tw(45), Tw(2235), Tw(1875), Tw(1845));
+    FileList->SetPattern(QStringLiteral("*.jpg;*.bmp;*.gif"));
+    for (QWidget* list : std::initializer_list<QWidget*>{Drive, Folder, FileList})
+        SetListColours(list);
+    cd2 = new forms::CommonDialog(this);
+    CD1 = new forms::CommonDialog(this);
+
     Picture1 = Place<forms::PictureBox>(this, Tw(6450), Tw(120), Tw(825), Tw(3480));
     Picture1->SetBackColor(0x00A87856);
     Picture1->setToolTip(QStringLiteral("Thumbnails"));
     for (int i = 0; i < 8; ++i) {
-        picIcon[i] = Place<forms::Image>(Picture1, 50, 15 + 900 * i - (i ? 15 : 0), 705, 615);
+        picIcon[i] = Place<forms::Image>(Picture1, 50, i == 0 ? 15 : 900 * i, 705, 615);
         picIcon[i]->SetStretch(true);
         Label1[i] = i == 0 ? Place<forms::Label>(Picture1, 60, 660, 675, 195)
                            : Place<forms::Label>(Picture1, 30, 1560 + 900 * (i - 1), 675, 195);
@@ -232,6 +254,8 @@ void frmChart::CreateViewerControls()
         Label1[i]->SetForeColor(0x00FFFFFF);
         Label1[i]->SetFont(QStringLiteral("Small Fonts"), 6, false);
     }
+    Pic2[0] = Place<forms::ShapeControl>(Picture1, 60, 0, 705, 615);
+    Pic2[0]->SetVisible(false);
     IconScroll = Place<forms::VScrollBar>(this, Tw(7350), Tw(120), Tw(155), Tw(3495));
     lblInfo = Place<forms::Label>(this, Tw(6720), Tw(3600), Tw(600), Tw(195));
     lblInfo->SetCaption(QStringLiteral("Files"));

@@ -23,8 +23,18 @@ win32::RECT SwatchAfter(const win32::RECT& previous, int i)
 
 } // namespace
 
+// The drive and folder the browser lists show, and the strip back at its
+// first thumbnail.
+void frmChart::RememberBrowserPlace()
+{
+    mLastDrive = Drive->Drive();
+    mLastPath = Folder->Path();
+    mThumbTop = 0;
+}
+
 void frmChart::Form_Load()
 {
+    RememberBrowserPlace();
     HideViewerControls();
 
     // The Pantone table, open for the whole run. A database whose table
@@ -75,6 +85,7 @@ void frmChart::Form_Load()
     chkWeb->SetValue(gWebOnly ? 1 : 0);
     LoadLastColor();
     mLoaded = true;
+    RememberBrowserPlace();
 
     lblPantone->SetCaption(QStringLiteral("Select a Pantone Color"));
     cboPantone->SetText(QStringLiteral("Pantone Colors"));

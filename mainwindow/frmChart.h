@@ -93,7 +93,13 @@ public:
     forms::Image *imgHelp, *cmdHelp;
 
     // Image viewer.
+    forms::DriveListBox* Drive;
+    forms::DirListBox* Folder;
+    forms::FileListBox* FileList;
+    forms::CommonDialog* cd2; // Open
+    forms::CommonDialog* CD1; // Save
     forms::PictureBox* Picture1; // thumbnail strip
+    std::array<forms::ShapeControl*, 1> Pic2; // the thumbnail box's size
     std::array<forms::Image*, 8> picIcon;
     std::array<forms::Label*, 8> Label1;
     forms::VScrollBar* IconScroll;
@@ -221,6 +227,10 @@ public:
     bool mChannelGuard = false;
     std::array<QString, 3> mLastChannelText;
 
+    QString mLastDrive;
+    QString mLastPath;
+    int16_t mThumbTop = 0;
+
     int32_t mColor = 0;
     bool mBusy = false;
     bool mLoaded = false;
@@ -263,6 +273,7 @@ private:
     }
     // The image viewer's controls, hidden outside the viewer.
     void HideViewerControls();
+    void RememberBrowserPlace();
     void ConnectHandlers();
     // A picture of the window's own design.
     static QImage FormPicture(const QString& name);

@@ -3,6 +3,10 @@
 
 #include "CheckBox.h"
 #include "ComboBox.h"
+#include "CommonDialog.h"
+#include "DirListBox.h"
+#include "DriveListBox.h"
+#include "FileListBox.h"
 #include "Frame.h"
 #include "Image.h"
 #include "Keys.h"
@@ -11,5 +15,6 @@
 #include "MousePointer.h"
 #include "OptionButton.h"
 #include "ScrollBar.h"
+#include "Shape.h"
 #include "TextBox.h"
 #include "Timer.h"

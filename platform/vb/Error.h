@@ -19,6 +19,7 @@ enum ErrorNumber : int32_t {
     ErrFileAlreadyOpen = 55,
     ErrPastEndOfFile = 62,
     ErrTooManyFiles = 67,
+    ErrDeviceUnavailable = 68,
     ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
     ErrInvalidProperty = 380,

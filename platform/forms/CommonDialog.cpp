@@ -1,0 +1,73 @@
+#include "CommonDialog.h"
+
+#include "vb/Error.h"
+
+#include <QFileDialog>
+
+namespace forms {
+
+CommonDialog::CommonDialog(QWidget* owner)
+    : QObject(owner)
+{
+}
+
+void CommonDialog::ShowOpen()
+{
+    show(false);
+}
+
+void CommonDialog::ShowSave()
+{
+    show(true);
+}
+
+void CommonDialog::show(bool save)
+{
+    QFileDialog dialog(qobject_cast<QWidget*>(parent()));
+    // Qt's own dialog, which the tests can drive.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setModal(true);
+    if (!mDialogTitle.isEmpty())
+        dialog.setWindowTitle(mDialogTitle);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(mFlags & cdlOFNOverwritePrompt));
+    else
+        dialog.setFileMode(mFlags & cdlOFNFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = NameFilters(mFilter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(mFilterIndex - 1, filters.first()));
+    }
+    if (!mFileName.isEmpty())
+        dialog.selectFile(mFileName);
+
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    mFileName = chosen ? dialog.selectedFiles().first() : QString();
+    if (chosen && !filters.isEmpty())
+        mFilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (!chosen && mCancelError)
+        vb::Raise(cdlCancel, QStringLiteral("Cancel was selected."));
+}
+
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& written = parts[i + 1];
+        const QString patterns = written.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
+        // Qt reads the patterns from the last parentheses, space-separated;
+        // descriptions often show them already, as written or as Qt wants.
+        QString description = parts[i].trimmed();
+        for (const QString& shown : {written, patterns}) {
+            const QString group = QLatin1Char('(') + shown + QLatin1Char(')');
+            if (description.endsWith(group))
+                description = description.chopped(group.size()).trimmed();
+        }
+        filters << (description + QStringLiteral(" (") + patterns + QLatin1Char(')')).trimmed();
+    }
+    return filters;
+}
+
+} // namespace forms

@@ -1,0 +1,100 @@
+#include "DirListBox.h"
+
+#include "vb/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QStyle>
+
+namespace forms {
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+constexpr int IndentPerLevel = 2;
+
+} // namespace
+
+DirListBox::DirListBox(QWidget* container)
+    : QListWidget(container)
+    , FocusControl(this)
+{
+    open(QDir::currentPath());
+}
+
+void DirListBox::SetPath(const QString& path)
+{
+    if (!open(path))
+        vb::Raise(vb::ErrPathNotFound);
+}
+
+QString DirListBox::List(int index) const
+{
+    const QListWidgetItem* entry = item(index + mOpenRows);
+    return entry ? entry->data(PathRole).toString() : QString();
+}
+
+void DirListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    focusArrived();
+}
+
+void DirListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    focusLeft(*event);
+}
+
+void DirListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Opened here rather than from a signal: opening refills the list the
+    // view is still handling the click on.
+    const QListWidgetItem* entry = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && entry && !open(entry->data(PathRole).toString()))
+        fill();
+}
+
+bool DirListBox::open(const QString& path)
+{
+    const QFileInfo folder(QDir::current(), path);
+    if (path.isEmpty() || !folder.isDir())
+        return false;
+    const QString opened = QDir::cleanPath(folder.absoluteFilePath());
+    const bool changed = opened != mPath;
+    mPath = opened;
+    fill();
+    if (changed && Change)
+        Change();
+    return true;
+}
+
+void DirListBox::fill()
+{
+    QStringList ancestors;
+    for (QDir up(mPath);; ) {
+        ancestors.prepend(up.absolutePath());
+        if (!up.cdUp())
+            break;
+    }
+    clear();
+    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    for (int level = 0; level < ancestors.size(); ++level) {
+        const QString& path = ancestors[level];
+        const QString name = level == 0 ? path : QFileInfo(path).fileName();
+        auto* entry = new QListWidgetItem(opened, QString(level * IndentPerLevel, QLatin1Char(' ')) + name, this);
+        entry->setData(PathRole, path);
+    }
+    mOpenRows = count();
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QDir folder(mPath);
+    const QString indent(mOpenRows * IndentPerLevel, QLatin1Char(' '));
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto* entry = new QListWidgetItem(closed, indent + name, this);
+        entry->setData(PathRole, folder.filePath(name));
+    }
+    setCurrentRow(mOpenRows - 1);
+}
+
+} // namespace forms

@@ -1,0 +1,494 @@
+#include "ControlsTesting.h"
+
+#include "forms/CommonDialog.h"
+#include "forms/DirListBox.h"
+#include "forms/DriveListBox.h"
+#include "forms/FileListBox.h"
+#include "forms/Shape.h"
+#include "vb/Error.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// root: a.gif B.JPG c.Jpg D.bmp e.txt readme, sub1/{deep/, f.bmp}, Sub2/.
+// The names sort differently with and without regard to case.
+struct Tree {
+    QTemporaryDir dir;
+
+    Tree()
+    {
+        for (const char* folder : {"sub1/deep", "Sub2"})
+            QDir(dir.path()).mkpath(QLatin1String(folder));
+        for (const char* file : {"a.gif", "B.JPG", "c.Jpg", "D.bmp", "e.txt", "readme", "sub1/f.bmp"}) {
+            QFile made(path(QLatin1String(file)));
+            made.open(QIODevice::WriteOnly);
+        }
+    }
+
+    QString path(const QString& name = {}) const { return name.isEmpty() ? dir.path() : dir.filePath(name); }
+};
+
+QStringList Entries(const forms::FileListBox& files)
+{
+    QStringList names;
+    for (int i = 0; i < files.ListCount(); ++i)
+        names << files.List(i);
+    return names;
+}
+
+int RaisedNumber(const std::function<void()>& statement)
+{
+    try {
+        statement();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// What the test saw of the file dialog, and what it did to it.
+struct DialogSeen {
+    QStringList nameFilters;
+    QString selectedFilter;
+    QString title;
+    bool modal = false;
+    bool native = true;
+};
+
+// Runs `show`; once its file dialog is up, records it, lets `act` choose and
+// then accepts it (or rejects it when `accept` is false).
+DialogSeen DriveDialog(const std::function<void()>& show, bool accept,
+    const std::function<void(QFileDialog&)>& act = {})
+{
+    DialogSeen seen;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }))
+            return;
+        seen = {dialog->nameFilters(), dialog->selectedNameFilter(), dialog->windowTitle(), dialog->isModal(),
+            !dialog->testOption(QFileDialog::DontUseNativeDialog)};
+        if (act)
+            act(*dialog);
+        // QFileDialog's accept checks the name, as its Open or Save button does.
+        QDialog& shown = *dialog;
+        if (accept)
+            shown.accept();
+        else
+            shown.reject();
+    });
+    show();
+    return seen;
+}
+
+} // namespace
+
+class TestLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileListMatchesThePattern_data();
+    void fileListMatchesThePattern();
+    void fileListIndexRaisesClick();
+    void fileListUserClickRaisesClick();
+    void fileListPathChange();
+    void missingPathRaises76_data();
+    void missingPathRaises76();
+
+    void dirListShowsAncestorsThenSubfolders();
+    void dirListDoubleClickOpens_data();
+    void dirListDoubleClickOpens();
+
+    void driveListHoldsTheRoot();
+    void missingDriveRaises68_data();
+    void missingDriveRaises68();
+
+    void dialogFilters_data();
+    void dialogFilters();
+    void acceptedDialogGivesTheFile_data();
+    void acceptedDialogGivesTheFile();
+    void cancelledDialog_data();
+    void cancelledDialog();
+
+    void shapeDrawsItsOutline_data();
+    void shapeDrawsItsOutline();
+};
+
+void TestLists::fileListMatchesThePattern_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("one kind, any case") << "*.jpg" << QStringList{"B.JPG", "c.Jpg"};
+    QTest::newRow("three kinds") << "*.jpg; *.BMP ;*.gif" << QStringList{"a.gif", "B.JPG", "c.Jpg", "D.bmp"};
+    QTest::newRow("every file") << "*.*" << QStringList{"a.gif", "B.JPG", "c.Jpg", "D.bmp", "e.txt", "readme"};
+    QTest::newRow("none") << "*.png" << QStringList{};
+}
+
+void TestLists::fileListMatchesThePattern()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, files);
+    Tree tree;
+    forms::Form form;
+    forms::FileListBox list(&form);
+    list.SetPath(tree.path());
+    list.SetPattern(QStringLiteral("*.none"));
+    int patternChanges = 0;
+    int clicks = 0;
+    list.PatternChange = [&] { ++patternChanges; };
+    list.Click = [&] { ++clicks; };
+
+    list.SetPattern(pattern);
+    list.SetPattern(pattern);
+
+    QCOMPARE(list.Pattern(), pattern);
+    QCOMPARE(Entries(list), files);
+    QCOMPARE(list.List(list.ListCount()), QString());
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(list.FileName(), QString());
+    QCOMPARE(patternChanges, 1);
+    QCOMPARE(clicks, 0);
+}
+
+void TestLists::fileListIndexRaisesClick()
+{
+    Tree tree;
+    forms::Form form;
+    forms::FileListBox list(&form);
+    list.SetPath(tree.path());
+    QStringList clicked;
+    list.Click = [&] { clicked << list.FileName(); };
+
+    list.SetListIndex(1);
+    list.SetListIndex(1);
+    list.SetListIndex(-1);
+    QCOMPARE(list.FileName(), QString());
+    list.SetListIndex(5);
+
+    QCOMPARE(clicked, (QStringList{"B.JPG", "B.JPG", "readme"}));
+    QCOMPARE(list.ListIndex(), 5);
+    QCOMPARE(RaisedNumber([&] { list.SetListIndex(6); }), int(vb::ErrInvalidProperty));
+    QCOMPARE(RaisedNumber([&] { list.SetListIndex(-2); }), int(vb::ErrInvalidProperty));
+    QCOMPARE(clicked.size(), 3);
+}
+
+void TestLists::fileListUserClickRaisesClick()
+{
+    Tree tree;
+    forms::Form form;
+    forms::FileListBox list(&form);
+    list.Move(150, 150, 3000, 2400);
+    list.SetPath(tree.path());
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList clicked;
+    list.Click = [&] { clicked << list.FileName(); };
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
+
+    QCOMPARE(clicked, QStringList{"c.Jpg"});
+    QCOMPARE(list.ListIndex(), 2);
+}
+
+void TestLists::fileListPathChange()
+{
+    Tree tree;
+    forms::Form form;
+    forms::FileListBox list(&form);
+    list.SetPath(tree.path());
+    list.SetListIndex(0);
+    int pathChanges = 0;
+    list.PathChange = [&] { ++pathChanges; };
+
+    list.SetPath(tree.path(QStringLiteral("sub1")));
+    list.SetPath(tree.path(QStringLiteral("sub1/deep/..")));
+
+    QCOMPARE(list.Path(), tree.path(QStringLiteral("sub1")));
+    QCOMPARE(Entries(list), QStringList{"f.bmp"});
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(pathChanges, 1);
+}
+
+void TestLists::missingPathRaises76_data()
+{
+    QTest::addColumn<bool>("folderList");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder list, missing folder") << true << "missing";
+    QTest::newRow("folder list, a file") << true << "e.txt";
+    QTest::newRow("file list, missing folder") << false << "missing";
+    QTest::newRow("file list, empty") << false << "";
+}
+
+void TestLists::missingPathRaises76()
+{
+    QFETCH(bool, folderList);
+    QFETCH(QString, path);
+    Tree tree;
+    const QString asked = path.isEmpty() ? path : tree.path(path);
+    forms::Form form;
+    forms::DirListBox folders(&form);
+    forms::FileListBox files(&form);
+    folders.SetPath(tree.path());
+    files.SetPath(tree.path());
+    int changes = 0;
+    folders.Change = [&] { ++changes; };
+    files.PathChange = [&] { ++changes; };
+
+    const int raised = RaisedNumber([&] { folderList ? folders.SetPath(asked) : files.SetPath(asked); });
+
+    QCOMPARE(raised, int(vb::ErrPathNotFound));
+    QCOMPARE(folderList ? folders.Path() : files.Path(), tree.path());
+    QCOMPARE(changes, 0);
+}
+
+void TestLists::dirListShowsAncestorsThenSubfolders()
+{
+    Tree tree;
+    forms::Form form;
+    forms::DirListBox folders(&form);
+    QCOMPARE(folders.Path(), QDir::currentPath());
+    int changes = 0;
+    folders.Change = [&] { ++changes; };
+
+    folders.SetPath(tree.path());
+    folders.SetPath(tree.path() + QStringLiteral("/"));
+
+    QCOMPARE(changes, 1);
+    QCOMPARE(folders.ListIndex(), -1);
+    QCOMPARE(folders.ListCount(), 2);
+    QCOMPARE(folders.List(0), tree.path(QStringLiteral("sub1")));
+    QCOMPARE(folders.List(1), tree.path(QStringLiteral("Sub2")));
+    QCOMPARE(folders.List(2), QString());
+    QCOMPARE(folders.List(-1), tree.path());
+    QCOMPARE(folders.List(-2), QFileInfo(tree.path()).absolutePath());
+    const int depth = int(tree.path().count(QLatin1Char('/')));
+    QCOMPARE(folders.List(-depth - 1), QStringLiteral("/"));
+    QCOMPARE(folders.List(-depth - 2), QString());
+}
+
+void TestLists::dirListDoubleClickOpens_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("subfolder") << 0 << "deep" << 1;
+    QTest::newRow("parent") << -2 << ".." << 1;
+    QTest::newRow("the open folder") << -1 << "" << 0;
+}
+
+void TestLists::dirListDoubleClickOpens()
+{
+    QFETCH(int, index);
+    QFETCH(QString, opened);
+    QFETCH(int, changes);
+    Tree tree;
+    forms::Form form;
+    forms::DirListBox folders(&form);
+    folders.Move(150, 150, 3000, 6000);
+    folders.SetPath(tree.path(QStringLiteral("sub1")));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const int openRows = folders.count() - folders.ListCount();
+    const QPoint entry = folders.visualItemRect(folders.item(index + openRows)).center();
+    const QString expected = QDir::cleanPath(tree.path(QStringLiteral("sub1/") + opened));
+    int raised = 0;
+    QString pathSeen;
+    folders.Change = [&] {
+        ++raised;
+        pathSeen = folders.Path();
+    };
+
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, entry);
+
+    QCOMPARE(raised, changes);
+    QCOMPARE(folders.Path(), expected);
+    if (changes)
+        QCOMPARE(pathSeen, expected);
+    QCOMPARE(folders.List(-1), expected);
+    QCOMPARE(folders.ListIndex(), -1);
+}
+
+void TestLists::driveListHoldsTheRoot()
+{
+    forms::Form form;
+    forms::DriveListBox drives(&form);
+    QCOMPARE(drives.Drive(), QStorageInfo(QDir::currentPath()).rootPath());
+    QVERIFY(drives.ListCount() >= 1);
+    QCOMPARE(drives.List(0), QStringLiteral("/"));
+    const bool startedElsewhere = drives.Drive() != QStringLiteral("/");
+    int changes = 0;
+    drives.Change = [&] { ++changes; };
+
+    drives.SetDrive(QStringLiteral("/"));
+    drives.SetDrive(QStringLiteral("/"));
+
+    QCOMPARE(drives.Drive(), QStringLiteral("/"));
+    QCOMPARE(drives.ListIndex(), 0);
+    QCOMPARE(changes, startedElsewhere ? 1 : 0);
+}
+
+void TestLists::missingDriveRaises68_data()
+{
+    QTest::addColumn<QString>("drive");
+    QTest::newRow("not mounted") << "/no/such/mount";
+    QTest::newRow("a folder on a drive") << QCoreApplication::applicationDirPath();
+    QTest::newRow("empty") << "";
+}
+
+void TestLists::missingDriveRaises68()
+{
+    QFETCH(QString, drive);
+    forms::Form form;
+    forms::DriveListBox drives(&form);
+    const QString before = drives.Drive();
+    int changes = 0;
+    drives.Change = [&] { ++changes; };
+
+    QCOMPARE(RaisedNumber([&] { drives.SetDrive(drive); }), int(vb::ErrDeviceUnavailable));
+    QCOMPARE(drives.Drive(), before);
+    QCOMPARE(changes, 0);
+}
+
+void TestLists::dialogFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("patterns in the descriptions")
+        << "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" << 2 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 1;
+    QTest::newRow("several patterns, none shown") << "Pictures|*.bmp;*.jpg|All files|*.*" << 1
+                                                  << QStringList{"Pictures (*.bmp *.jpg)", "All files (*.*)"} << 0;
+    QTest::newRow("several patterns, shown as written")
+        << "Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|GIF|*.gif" << 2 << QStringList{"Pictures (*.bmp *.jpg)", "GIF (*.gif)"}
+        << 1;
+    QTest::newRow("index out of range") << "Bitmap|*.bmp|JPEG|*.jpg" << 3
+                                        << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
+    QTest::newRow("index 0") << "Bitmap|*.bmp|JPEG|*.jpg" << 0 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"}
+                             << 0;
+}
+
+void TestLists::dialogFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, filterIndex);
+    QFETCH(QStringList, nameFilters);
+    QFETCH(int, selected);
+    forms::Form form;
+    forms::CommonDialog dialog(&form);
+    dialog.SetFilter(filter);
+    dialog.SetFilterIndex(filterIndex);
+    dialog.SetDialogTitle(QStringLiteral("Choose a picture"));
+
+    const DialogSeen seen = DriveDialog([&] { dialog.ShowOpen(); }, false);
+
+    QCOMPARE(forms::NameFilters(filter), nameFilters);
+    QCOMPARE(seen.nameFilters, nameFilters);
+    QCOMPARE(seen.selectedFilter, nameFilters.value(selected));
+    QCOMPARE(seen.title, QStringLiteral("Choose a picture"));
+    QVERIFY(seen.modal);
+    QVERIFY(!seen.native);
+}
+
+void TestLists::acceptedDialogGivesTheFile_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("open an existing file") << false << "D.bmp";
+    QTest::newRow("save as a new file") << true << "new.jpg";
+}
+
+void TestLists::acceptedDialogGivesTheFile()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, name);
+    Tree tree;
+    forms::Form form;
+    forms::CommonDialog dialog(&form);
+    dialog.SetFilter(QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif"));
+    dialog.SetFlags(forms::cdlOFNFileMustExist);
+    dialog.SetCancelError(true);
+    dialog.SetFileName(tree.path(name));
+
+    DriveDialog([&] { save ? dialog.ShowSave() : dialog.ShowOpen(); }, true,
+        [](QFileDialog& shown) { shown.selectNameFilter(QStringLiteral("JPEG (*.jpg)")); });
+
+    QCOMPARE(dialog.FileName(), tree.path(name));
+    QCOMPARE(dialog.FilterIndex(), 2);
+}
+
+void TestLists::cancelledDialog_data()
+{
+    QTest::addColumn<bool>("cancelError");
+    QTest::addColumn<int>("raised");
+    QTest::newRow("quietly") << false << 0;
+    QTest::newRow("with CancelError") << true << int(forms::cdlCancel);
+}
+
+void TestLists::cancelledDialog()
+{
+    QFETCH(bool, cancelError);
+    QFETCH(int, raised);
+    Tree tree;
+    forms::Form form;
+    forms::CommonDialog dialog(&form);
+    dialog.SetFilter(QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg"));
+    dialog.SetFilterIndex(2);
+    dialog.SetCancelError(cancelError);
+    dialog.SetFileName(tree.path(QStringLiteral("D.bmp")));
+    int caught = 0;
+
+    DriveDialog([&] { caught = RaisedNumber([&] { dialog.ShowSave(); }); }, false);
+
+    QCOMPARE(caught, raised);
+    QCOMPARE(dialog.FileName(), QString());
+    QCOMPARE(dialog.FilterIndex(), 2);
+}
+
+void TestLists::shapeDrawsItsOutline_data()
+{
+    QTest::addColumn<int>("borderStyle");
+    QTest::addColumn<int>("borderWidth");
+    QTest::addColumn<bool>("outlined");
+    QTest::newRow("solid") << int(forms::vbBSSolid) << 1 << true;
+    QTest::newRow("thick inside") << int(forms::vbBSInsideSolid) << 3 << true;
+    QTest::newRow("transparent") << 0 << 1 << false;
+}
+
+void TestLists::shapeDrawsItsOutline()
+{
+    QFETCH(int, borderStyle);
+    QFETCH(int, borderWidth);
+    QFETCH(bool, outlined);
+    forms::Form form;
+    forms::ShapeControl shape(&form);
+    shape.Move(150, 150, 600, 450);
+    shape.SetBorderStyle(borderStyle);
+    shape.SetBorderWidth(borderWidth);
+    QCOMPARE(shape.Width(), 600.0);
+    QCOMPARE(shape.Height(), 450.0);
+    QImage drawn(shape.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+
+    shape.render(&drawn, {}, {}, QWidget::DrawChildren);
+
+    const QRgb border = outlined ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    QCOMPARE(drawn.pixel(0, 0), border);
+    QCOMPARE(drawn.pixel(borderWidth - 1, drawn.height() / 2), border);
+    QCOMPARE(drawn.pixel(drawn.width() - borderWidth, drawn.height() - 1), border);
+    QCOMPARE(drawn.pixel(borderWidth, drawn.height() / 2), qRgb(255, 255, 255));
+    QVERIFY(shape.testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(RaisedNumber([&] { shape.SetShape(3); }), int(vb::ErrInvalidProperty));
+    QCOMPARE(RaisedNumber([&] { shape.SetBorderStyle(7); }), int(vb::ErrInvalidProperty));
+}
+
+QTEST_MAIN(TestLists)
+#include "tst_lists.moc"
