@@ -7,6 +7,7 @@ int32_t gPickerY = 0;
 float gSliderY = 0;
 bool gWebOnly = false;
 int16_t gPickerMode = PickerHue;
+int32_t gRestoreColor = 0;
 std::array<win32::RECT, 225> gSwatchRect{};
 int16_t gSafeIndex = 0;
 std::array<int32_t, 225> gUserColors{};

@@ -30,6 +30,8 @@ extern float gSliderY;
 // "Only web colors.": the painters snap channels to the six web levels.
 extern bool gWebOnly;
 extern int16_t gPickerMode;
+// The colour the hot rectangles give the New Color; nothing sets it.
+extern int32_t gRestoreColor;
 
 // The palette box grid, boxes 1 to 224 (element 0 unused).
 extern std::array<win32::RECT, 225> gSwatchRect;

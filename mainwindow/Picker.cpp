@@ -18,9 +18,6 @@
 
 namespace {
 
-// The restore colour of the hot rectangles: nothing ever sets it.
-constexpr int32_t gRestoreColor = 0;
-
 void ShowNumber(forms::TextBox* field, int32_t value) { field->SetText(QString::number(value)); }
 
 // The marker and arrow places for a colour, one function a picker mode.
