@@ -26,6 +26,10 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* container)
 {
     // The classic bar takes the focus; Qt's takes none.
     setFocusPolicy(Qt::StrongFocus);
+    // Qt inverts a scroll bar's keys for the wheel's sake, which sends a
+    // horizontal bar left on the right arrow; the classic bar follows the arrow.
+    if (orientation == Qt::Horizontal)
+        setInvertedControls(false);
     setTracking(true);
     setPageStep(1);
     apply(mMin, mMax, 0);

@@ -64,7 +64,34 @@ private slots:
     void userClicksRaiseChange();
     void draggingRaisesScrollThenChange_data();
     void draggingRaisesScrollThenChange();
+    void arrowKeysFollowTheArrow_data();
+    void arrowKeysFollowTheArrow();
 };
+
+void TestScrollBar::arrowKeysFollowTheArrow_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("right") << false << int(Qt::Key_Right) << 51;
+    QTest::newRow("left") << false << int(Qt::Key_Left) << 49;
+    QTest::newRow("down") << true << int(Qt::Key_Down) << 51;
+    QTest::newRow("up") << true << int(Qt::Key_Up) << 49;
+}
+
+void TestScrollBar::arrowKeysFollowTheArrow()
+{
+    QFETCH(bool, vertical);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    BarFixture f(0, 100, 50);
+    forms::ScrollBar& bar = vertical ? static_cast<forms::ScrollBar&>(f.vertical) : f.horizontal;
+    f.form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.Value(), value);
+    QCOMPARE(f.changes, 1);
+}
 
 void TestScrollBar::writingRaisesChangeWhenTheValueChanges_data()
 {
