@@ -4,14 +4,12 @@
 #include "PickerCanvas.h"
 #include "win32/Gdi.h"
 
-namespace {
-
-// Drawing through hDC shows on the screen only after one of the surface's own
-// drawing calls; a dot off the surface changes nothing else.
 void ShowSystemDrawing(forms::DrawingSurface& surface)
 {
     surface.PSet(-100, -100);
 }
+
+namespace {
 
 void DrawSunkenEdge(forms::DrawingSurface& surface, win32::RECT edge)
 {

@@ -17,5 +17,9 @@ void DrawSliderEdge();
 // the sunken frame around the field, made to show; and the marker, a circle
 // of radius 5 around (gPickerX, gPickerY), leaving DrawMode 6, FillStyle 1,
 // DrawWidth 1 and DrawStyle 0.
+// The refresh step: drawing through hDC shows on the screen only after one
+// of the surface's own drawing calls; a dot off the surface changes nothing else.
+void ShowSystemDrawing(forms::DrawingSurface& surface);
+
 void DrawSelFrameOn(forms::DrawingSurface& surface);
 void DrawPickerOn(forms::DrawingSurface& surface);

@@ -6,6 +6,7 @@
 #include "colour/DrawDIB24.h"
 #include "colour/Mod_Color.h"
 #include "colour/Notation.h"
+#include "colour/PickerMarks.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "vb/Error.h"
@@ -47,9 +48,6 @@ bool InsideBox(const win32::RECT& box, float X, float Y)
 {
     return box.Left < X && X < box.Right && box.Top < Y && Y < box.Bottom;
 }
-
-// Drawing through hDC shows once a drawing method of the surface runs.
-void Refresh(frmChart& chart) { chart.PSet(-100, -100); }
 
 } // namespace
 
@@ -115,7 +113,7 @@ void frmChart::cmbPreset_Click()
             ShowCustomPalette();
         else if (cmbPreset->ListIndex() == 1)
             ShowSafePalette();
-        Refresh(*this);
+        ShowSystemDrawing(*this);
     } catch (const vb::Error&) {
     }
 }
@@ -164,7 +162,7 @@ void frmChart::PickPaletteBox(float X, float Y, int32_t mode)
         return;
     DrawSafePicker(gSafeIndex, true);
     DrawSafePicker(i, false);
-    Refresh(*this);
+    ShowSystemDrawing(*this);
     gSafeIndex = i;
     if (mode == ModeCustom) {
         lblSelColor->SetBackColor(gUserColors[i]);
@@ -201,7 +199,7 @@ void frmChart::cmdADD_Click()
     SaveUserColors();
     DrawSafePicker(i, false);
     lblSelColor->SetBackColor(gUserColors[i]);
-    Refresh(*this);
+    ShowSystemDrawing(*this);
 }
 
 void frmChart::lblADDColor_Click()
@@ -277,7 +275,7 @@ void LoadUserColors()
     }
     trap([&] { vb::Close(n); });
     trap([&] { chart.DrawSafePicker(gSafeIndex, false); });
-    trap([&] { Refresh(chart); });
+    trap([&] { ShowSystemDrawing(chart); });
 }
 
 void SaveUserColors()

@@ -150,7 +150,7 @@ void frmChart::LoadMode(int32_t lMode)
     ShowNumber(txtH, vb::CInt(hsb.H));
     ShowNumber(txtS, vb::CInt(hsb.S));
     ShowNumber(txtB, vb::CInt(hsb.B));
-    PSet(-100, -100);
+    ShowSystemDrawing(*this);
 }
 
 void frmChart::chkWeb_Click()
@@ -288,7 +288,7 @@ void frmChart::Form_MouseMove(int Button, int /*Shift*/, float X, float Y)
         return;
     }
     if (InRect(mHotOuter, X, Y)) {
-        PSet(-100, -100);
+        ShowSystemDrawing(*this);
         mHotPressed = true;
         return;
     }
@@ -311,7 +311,7 @@ void frmChart::Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y)
     }
     if (mSliderDrag)
         RepaintFieldAfterSlider();
-    PSet(-100, -100);
+    ShowSystemDrawing(*this);
     mSliderDrag = false;
     WriteColorCodes();
 }

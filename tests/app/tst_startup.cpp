@@ -1,3 +1,5 @@
+#include "ProgramFolder.h"
+
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,12 +18,7 @@ class ProgramFolder {
 public:
     explicit ProgramFolder(const QString& executable)
     {
-        for (const QString folder : {"Sounds", "Images", "Images/Buttons"}) {
-            QDir().mkpath(mDir.filePath(folder));
-            for (const QString& file : QDir(PROGRAM_DIR "/" + folder).entryList(QDir::Files))
-                QFile::copy(PROGRAM_DIR "/" + folder + "/" + file, mDir.filePath(folder + "/" + file));
-        }
-        QFile::copy(PROGRAM_DIR "/PantoneConv.mdb", Database());
+        CopyProgramFolder(PROGRAM_DIR, mDir.path());
         QFile::copy(executable, Program());
     }
     QString Path() const { return mDir.path(); }
