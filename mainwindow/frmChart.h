@@ -30,6 +30,8 @@ struct LeaveViewer {
 
 class frmChart : public forms::Form, public PickerCanvas {
     Q_OBJECT
+    // Tests reach the window's private state through this one friend.
+    friend class frmChartProbe;
 
 public:
     // The one main window, created on first reference (loaded on first Show).

@@ -1,0 +1,12 @@
+#pragma once
+// Test-only access to frmChart's private state, grouped by the area that owns it.
+
+#include "mainwindow/frmChart.h"
+
+class frmChartProbe {
+public:
+    explicit frmChartProbe(frmChart& form) : form(form) {}
+
+private:
+    frmChart& form;
+};
