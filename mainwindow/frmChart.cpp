@@ -33,6 +33,8 @@ void frmChart::ConnectHandlers()
     ConnectChannelControls();
     ConnectPicker();
     ConnectPalette();
+    ConnectAbout();
+    ConnectHelp();
 }
 
 QImage frmChart::FormPicture(const QString& name)

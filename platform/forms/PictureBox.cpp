@@ -24,6 +24,37 @@ void PictureBox::Move(double left, double top, double width, double height)
     ResizeSurface(contentsRect().size());
 }
 
+namespace {
+
+double ToContainerUnits(const QWidget* container, int pixels)
+{
+    if (const auto* surface = dynamic_cast<const DrawingSurface*>(container))
+        return surface->ToUnits(pixels);
+    return pixels * double(TwipsPerPixel);
+}
+
+} // namespace
+
+double PictureBox::Top() const
+{
+    return ToContainerUnits(parentWidget(), y());
+}
+
+void PictureBox::SetTop(double top)
+{
+    move(x(), ToContainerPixels(parentWidget(), top));
+}
+
+double PictureBox::Height() const
+{
+    return ToContainerUnits(parentWidget(), height());
+}
+
+void PictureBox::SetHeight(double height)
+{
+    resize(width(), ToContainerPixels(parentWidget(), height));
+}
+
 void PictureBox::SetBorderStyle(int style)
 {
     if (style != vbBSNone && style != vbFixedSingle)

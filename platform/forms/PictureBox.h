@@ -20,6 +20,10 @@ public:
 
     // Outer geometry (border included) in the container's scale units.
     void Move(double left, double top, double width, double height);
+    double Top() const;
+    void SetTop(double top);
+    double Height() const;
+    void SetHeight(double height);
 
     // vbFixedSingle (the default): a sunken 3-D border; the client area, and
     // so the drawing surface, lies inside it.
