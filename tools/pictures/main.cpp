@@ -1,6 +1,11 @@
 // pictures: draws the main window's backgrounds, tool buttons and cursors.
 //
-//   pictures [--icon-theme FOLDER] PROGRAM_DIR
+//   pictures [--icon-theme FOLDER] PROGRAM_DIR DESIGN_DIR
+//
+// The program folder takes the files the program reads beside itself (the
+// backgrounds, Hand.cur); the design folder the pictures of the window's own
+// design (tool buttons, the picker's pointer), which the build compiles into
+// the executable.
 
 #include "Backgrounds.h"
 #include "Cursors.h"
@@ -16,12 +21,11 @@ namespace {
 
 const QString kDefaultIconTheme = QStringLiteral("/usr/share/icons/Papirus");
 
-void writePictures(const QDir& programFolder, const QString& iconTheme)
+void writePictures(const QDir& programFolder, const QDir& designFolder, const QString& iconTheme)
 {
-    const QDir images(programFolder.filePath(QStringLiteral("Images")));
-    backgrounds::writeAll(images);
-    toolbuttons::writeAll(QDir(images.filePath(QStringLiteral("Buttons"))), iconTheme);
-    cursors::writeAll(programFolder);
+    backgrounds::writeAll(QDir(programFolder.filePath(QStringLiteral("Images"))));
+    toolbuttons::writeAll(QDir(designFolder.filePath(QStringLiteral("Buttons"))), iconTheme);
+    cursors::writeAll(programFolder, designFolder);
 }
 
 }  // namespace
@@ -40,12 +44,15 @@ int main(int argc, char* argv[])
                                        QStringLiteral("folder"), kDefaultIconTheme);
     parser.addOption(iconTheme);
     parser.addPositionalArgument(QStringLiteral("program-dir"), QStringLiteral("The program's folder."));
+    parser.addPositionalArgument(QStringLiteral("design-dir"),
+                                 QStringLiteral("The folder of the pictures built into the executable."));
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 2)
         parser.showHelp(2);
 
     try {
-        writePictures(QDir(parser.positionalArguments().constFirst()), parser.value(iconTheme));
+        writePictures(QDir(folders[0]), QDir(folders[1]), parser.value(iconTheme));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pictures: %s\n", error.what());
         return 1;
