@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -15,7 +16,7 @@ namespace vb {
 namespace {
 
 constexpr int kLastFileNumber = 255;
-constexpr qint64 kReadChunk = 64 * 1024;
+constexpr qint64 kReadChunk = 16 * 1024;
 
 // One open file number: a file read, or a file written aside.
 struct OpenFile {
@@ -112,12 +113,12 @@ QString LineInput(int fileNumber)
     // A line too long to hold is passed over in chunks, never held whole.
     QByteArray line;
     bool tooLong = false;
-    QByteArray chunk(kReadChunk, Qt::Uninitialized);
+    std::array<char, kReadChunk> chunk;
     for (;;) {
         const qint64 got = file.peek(chunk.data(), kReadChunk);
         if (got <= 0)
             break;
-        const char* begin = chunk.constData();
+        const char* begin = chunk.data();
         const char* end = std::find_if(begin, begin + got, [](char c) { return c == '\r' || c == '\n'; });
         const qint64 taken = end - begin;
         tooLong = tooLong || line.size() + taken > kLongestLine;

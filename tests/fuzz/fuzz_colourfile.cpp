@@ -19,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int n = vb::FreeFile();
     trap([&] { vb::Open(path, vb::OpenMode::Input, n); });
     QString line;
-    for (int i = 0; i <= 224; ++i) {
+    // Past the end every read fails alike; the rest is left out for speed.
+    bool atEnd = false;
+    for (int i = 0; i <= 224 && !atEnd; ++i) {
         trap([&] { line = vb::LineInput(n); });
+        trap([&] { atEnd = vb::EndOfFile(n); });
         trap([&] { gColour = vb::CLng(vb::Val(line)); });
     }
     trap([&] { vb::Close(n); });

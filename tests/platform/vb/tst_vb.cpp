@@ -448,7 +448,10 @@ void TestVb::overlongLines_data()
     QTest::newRow("one more, CR") << longest + ' ' << QByteArray("\r") << false;
     QTest::newRow("a blank line after many chunks") << QByteArray(5 * vb::kLongestLine + 3, ' ')
                                                    << QByteArray("\r\n") << false;
-    QTest::newRow("CR LF split across chunks") << QByteArray(64 * 1024 - 1, ' ') << QByteArray("\r\n") << true;
+    for (int chunk : {4, 16, 64}) {
+        QTest::addRow("CR LF split at %d KiB", chunk) << QByteArray(chunk * 1024 - 1, ' ') << QByteArray("\r\n")
+                                                     << true;
+    }
 }
 
 void TestVb::overlongLines()
