@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -99,11 +101,16 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
+    void aFullDiskKeepsTheLastColour_data();
+    void aFullDiskKeepsTheLastColour();
     void anUntrappedErrorEndsTheProgram();
     void withoutTheImagesFolder();
 
 private:
-    std::unique_ptr<QProcess> Start(const ProgramFolder& folder, const QStringList& arguments = {});
+    // fileSizeLimit >= 0: no file of the program may grow past that many
+    // bytes, as on a full disk.
+    std::unique_ptr<QProcess> Start(const ProgramFolder& folder, const QStringList& arguments = {},
+                                    int fileSizeLimit = -1);
     QStringList RunToEnd(const ProgramFolder& folder, const QStringList& arguments = {});
 
     std::unique_ptr<QTemporaryDir> mRuntime;
@@ -116,9 +123,17 @@ void TestStartup::init()
     QFile::setPermissions(mRuntime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder, const QStringList& arguments)
+std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder, const QStringList& arguments,
+                                             int fileSizeLimit)
 {
     auto process = std::make_unique<QProcess>();
+    if (fileSizeLimit >= 0) {
+        process->setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // A runtime folder of its own, and still the test session's sound server.
     const QString pulse = env.value("XDG_RUNTIME_DIR") + "/pulse/native";
@@ -274,6 +289,36 @@ void TestStartup::theWindowAsAUserSeesIt()
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(program->exitCode(), 0);
     QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
+}
+
+void TestStartup::aFullDiskKeepsTheLastColour_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("close box, nothing fits") << "close" << 0;
+    QTest::newRow("close box, a line cut short") << "close" << 3;
+    QTest::newRow("Exit button, nothing fits") << "exit" << 0;
+    QTest::newRow("Exit button, a line cut short") << "exit" << 3;
+}
+
+void TestStartup::aFullDiskKeepsTheLastColour()
+{
+    QFETCH(QString, way);
+    QFETCH(int, limit);
+    ProgramFolder folder(STARTUP_PROBE);
+    const QString lastColor = folder.Path() + "/lastcolor.cps";
+    WriteFile(lastColor, " 12345 \r\n");
+    auto program = Start(folder, {way}, limit);
+    QVERIFY(program->waitForFinished(30000));
+    // The failed write is not reported, the program ends as usual, and the
+    // old file stands byte for byte with nothing beside it.
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[1].endsWith("| 12345 %0D%0A"), qPrintable(lines[1]));
+    QCOMPARE(ReadFile(lastColor), QByteArray(" 12345 \r\n"));
+    QCOMPARE(QDir(folder.Path()).entryList({"lastcolor*"}, QDir::Files | QDir::Hidden), QStringList{"lastcolor.cps"});
 }
 
 void TestStartup::anUntrappedErrorEndsTheProgram()

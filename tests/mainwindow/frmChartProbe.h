@@ -7,6 +7,9 @@ class frmChartProbe {
 public:
     explicit frmChartProbe(frmChart& form) : form(form) {}
 
+    // mainwindow/frmChart.cpp: the pictures of the window's design.
+    static QImage FormPicture(const QString& name) { return frmChart::FormPicture(name); }
+
 private:
     frmChart& form;
 };

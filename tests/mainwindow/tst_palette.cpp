@@ -3,6 +3,7 @@
 
 #include "FileSizeLimit.h"
 #include "ProgramFolder.h"
+#include "frmChartProbe.h"
 
 #include "app/Database.h"
 #include "colour/Mod_Color.h"
@@ -115,6 +116,7 @@ private slots:
     void lastColour();
     void aFullDiskKeepsTheCustomPalette_data();
     void aFullDiskKeepsTheCustomPalette();
+    void withoutTheImagesFolder();
     void hugeColourFiles_data();
     void hugeColourFiles();
     void aKilledSaveLeavesAWholeFile();
@@ -473,6 +475,26 @@ void TestPalette::aFullDiskKeepsTheCustomPalette()
     QCOMPARE(QDir(mDir.path()).entryList({"usercolors*"}, QDir::Files | QDir::Hidden), QStringList{"usercolors.cps"});
     Chart().cmbPreset->SetListIndex(0);
     QCOMPARE(gUserColors[2], 3);
+}
+
+void TestPalette::withoutTheImagesFolder()
+{
+    const QString images = ProgramFile(QStringLiteral("Images")), gone = images + QStringLiteral(".gone");
+    QVERIFY(QDir().rename(images, gone));
+    const auto restore = qScopeGuard([&] { QDir().rename(gone, images); });
+    // The tool buttons' faces are part of the program.
+    for (const char* name : {"imgADD", "cmdADD", "imgExit", "cmdExit", "imgPreset", "cmdPreset", "imgCapture",
+                             "cmdCapture", "imgHide", "cmdHide", "imgPicker", "cmdPicker", "imageLoad", "cmdLoad",
+                             "imgSave", "cmdSave", "imgCopy", "cmdCopy", "imgPrint", "cmdPrint", "imgRect",
+                             "cmdRect", "imgHelp", "cmdHelp"})
+        QVERIFY2(!frmChartProbe::FormPicture(QLatin1String(name)).isNull(), name);
+    // A missing background leaves the window without one, and the views still switch.
+    OpenSafePalette();
+    QVERIFY(Chart().Picture().isNull());
+    QVERIFY(Shows(Box(216), RGB(255, 255, 255)));
+    PressToolButton(Chart().imgPreset, Chart().cmdPreset);
+    QCOMPARE(Chart().Mode, ModePicker);
+    QVERIFY(Chart().Picture().isNull());
 }
 
 void TestPalette::hugeColourFiles_data()
