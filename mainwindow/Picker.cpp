@@ -54,10 +54,8 @@ void frmChart::ConnectPicker()
     Label2->DblClick = [this] { Label2_DblClick(); };
     lblSelColor->Click = [this] { lblSelColor_Click(); };
     ConnectEntryFields();
-    // The pointer of the window's design for picking in the field; without
-    // its file the default pointer shows.
-    vb::ResumeNext trap;
-    trap([this] { SetMouseIcon(forms::LoadCursorFile(vb::ProgramFile(QStringLiteral("/Images/Picker.cur")))); });
+    // The pointer of the window's design for picking in the field.
+    SetMouseIcon(forms::LoadCursorFile(QStringLiteral(":/design/Picker.cur")));
 }
 
 void frmChart::InvertMarks()

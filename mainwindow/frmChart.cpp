@@ -41,11 +41,8 @@ void frmChart::ConnectHandlers()
 
 QImage frmChart::FormPicture(const QString& name)
 {
-    // A picture of the design that is missing leaves its image empty.
-    QImage picture;
-    vb::ResumeNext trap;
-    trap([&] { picture = forms::LoadPicture(vb::ProgramFile(QStringLiteral("/Images/Buttons/") + name + QStringLiteral(".png"))); });
-    return picture;
+    // Built into the program: a design picture cannot go missing.
+    return forms::LoadPicture(QStringLiteral(":/design/Buttons/") + name + QStringLiteral(".png"));
 }
 
 QString frmChart::StrRev(const QString& k) const { return ::StrRev(k); }

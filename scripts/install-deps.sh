@@ -9,6 +9,7 @@ packages=(
   papirus-icon-theme
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils
   pulseaudio pulseaudio-utils

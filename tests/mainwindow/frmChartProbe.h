@@ -23,6 +23,9 @@ public:
     void ResetZoom() { form.ResetZoom(); }
     void Drive_Change() { form.Drive_Change(); }
 
+    // mainwindow/frmChart.cpp: the pictures of the window's design.
+    static QImage FormPicture(const QString& name) { return frmChart::FormPicture(name); }
+
 private:
     frmChart& form;
 };

@@ -46,6 +46,8 @@ private slots:
     void unplayableFilesAreIgnoredQuietly();
     void aCuePlaysForRealAndEnds();
     void aNewCueTakesThePlaceOfTheOneSounding();
+    void anEndWhileACueSoundsIsClean_data();
+    void anEndWhileACueSoundsIsClean();
 };
 
 void TestSound::playableFiles_data()
@@ -112,6 +114,34 @@ void TestSound::aNewCueTakesThePlaceOfTheOneSounding()
     QTRY_VERIFY_WITH_TIMEOUT(win32::SoundPlaying(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!win32::SoundPlaying(), 10000);
     QCOMPARE(win32::SoundRequests().size(), 2);
+}
+
+void TestSound::anEndWhileACueSoundsIsClean_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("when");
+    QTest::newRow("widgets, sounding") << "gui" << "wait";
+    QTest::newRow("widgets, still loading") << "gui" << "now";
+    QTest::newRow("no widgets, sounding") << "core" << "wait";
+    QTest::newRow("no widgets, still loading") << "core" << "now";
+}
+
+// The program's exit plays "erase" and ends at once: the teardown of the
+// application and the sound system under a cue must end the process cleanly,
+// every time.
+void TestSound::anEndWhileACueSoundsIsClean()
+{
+    QVERIFY2(PulseAudioRunning(), "no PulseAudio server: the test command starts one with a null sink");
+    QFETCH(QString, application);
+    QFETCH(QString, when);
+    for (int run = 0; run < 5; ++run) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(CUE_AT_EXIT, {Cue("xfilesintro"), application, when});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSound)
