@@ -38,15 +38,6 @@ void StopCurrent()
     }
 }
 
-// A cue is let go as soon as it has sounded, and one still sounding when the
-// application goes down is stopped first thing in its teardown, while the
-// sound system it plays on is whole: a cue deleted late among the
-// application's children could find its PulseAudio stream gone.
-void ReleaseAtTeardown()
-{
-    static const bool registered = (qAddPostRoutine(StopCurrent), true);
-    Q_UNUSED(registered);
-}
 
 uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
 {
@@ -101,8 +92,9 @@ int32_t sndPlaySoundA(const QString& soundName, uint32_t flags)
     if (!playable)
         return 0;
 
-    ReleaseAtTeardown();
     auto* effect = new QSoundEffect(QCoreApplication::instance());
+    // Let go as soon as it has sounded: a cue left to the application's
+    // teardown goes down with the sound system under it.
     QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
         if (!effect->isPlaying())
             effect->deleteLater();

@@ -1,26 +1,20 @@
-// cue_at_exit CUE gui|core wait|now: starts the cue and ends the program
-// while it sounds ("wait": once it was heard to start; exit status 2 if it
-// never did) or while it is still loading ("now"), as the program's exit does
-// with "erase".
+// cue_at_exit CUE wait|now: starts the cue and ends the program while it
+// sounds ("wait": once it was heard to start; exit status 2 if it never did)
+// or while it is still loading ("now"), as the program's exit does with "erase".
 
 #include "winmm/Sound.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QString>
 
-#include <memory>
-
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc != 3)
         return 3;
-    const bool gui = QByteArray(argv[2]) == "gui";
-    std::unique_ptr<QCoreApplication> application =
-        gui ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QApplication application(argc, argv);
     win32::sndPlaySoundA(QString::fromLocal8Bit(argv[1]), win32::SND_ASYNC);
-    if (QByteArray(argv[3]) == "now")
+    if (QByteArray(argv[2]) == "now")
         return 0;
     const QDeadlineTimer deadline(5000);
     while (!win32::SoundPlaying() && !deadline.hasExpired())

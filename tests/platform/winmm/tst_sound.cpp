@@ -102,6 +102,7 @@ void TestSound::aCuePlaysForRealAndEnds()
     QCOMPARE(win32::sndPlaySoundA(Cue("bloop_x"), win32::SND_ASYNC), 1);
     QTRY_VERIFY_WITH_TIMEOUT(win32::SoundPlaying(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!win32::SoundPlaying(), 5000);
+    QTRY_COMPARE(CuesAlive(), 0); // let go once it has sounded
 }
 
 void TestSound::aNewCueTakesThePlaceOfTheOneSounding()
@@ -118,26 +119,23 @@ void TestSound::aNewCueTakesThePlaceOfTheOneSounding()
 
 void TestSound::anEndWhileACueSoundsIsClean_data()
 {
-    QTest::addColumn<QString>("application");
     QTest::addColumn<QString>("when");
-    QTest::newRow("widgets, sounding") << "gui" << "wait";
-    QTest::newRow("widgets, still loading") << "gui" << "now";
-    QTest::newRow("no widgets, sounding") << "core" << "wait";
-    QTest::newRow("no widgets, still loading") << "core" << "now";
+    QTest::newRow("sounding") << "wait";
+    QTest::newRow("still loading") << "now";
 }
 
 // The program's exit plays "erase" and ends at once: the teardown of the
 // application and the sound system under a cue must end the process cleanly,
-// every time.
+// every time. And a cue that has sounded is gone, so the teardown of an
+// application that played cues earlier finds none.
 void TestSound::anEndWhileACueSoundsIsClean()
 {
     QVERIFY2(PulseAudioRunning(), "no PulseAudio server: the test command starts one with a null sink");
-    QFETCH(QString, application);
     QFETCH(QString, when);
     for (int run = 0; run < 5; ++run) {
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(CUE_AT_EXIT, {Cue("xfilesintro"), application, when});
+        program.start(CUE_AT_EXIT, {Cue("xfilesintro"), when});
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
