@@ -18,41 +18,33 @@ PictureBox::PictureBox(QWidget* container)
 
 void PictureBox::Move(double left, double top, double width, double height)
 {
-    const QWidget* container = parentWidget();
-    setGeometry(ToContainerPixels(container, left), ToContainerPixels(container, top),
-        ToContainerPixels(container, width), ToContainerPixels(container, height));
+    mPlacement.Place(*this, left, top, width, height);
     ResizeSurface(contentsRect().size());
 }
 
-namespace {
-
-double ToContainerUnits(const QWidget* container, int pixels)
+void PictureBox::SetPicture(const QImage& picture)
 {
-    if (const auto* surface = dynamic_cast<const DrawingSurface*>(container))
-        return surface->ToUnits(pixels);
-    return pixels * double(TwipsPerPixel);
+    DrawingSurface::SetPicture(picture);
+    fitPicture();
 }
 
-} // namespace
-
-double PictureBox::Top() const
+void PictureBox::SetAutoSize(bool autoSize)
 {
-    return ToContainerUnits(parentWidget(), y());
+    mAutoSize = autoSize;
+    fitPicture();
 }
 
-void PictureBox::SetTop(double top)
+void PictureBox::fitPicture()
 {
-    move(x(), ToContainerPixels(parentWidget(), top));
-}
-
-double PictureBox::Height() const
-{
-    return ToContainerUnits(parentWidget(), height());
-}
-
-void PictureBox::SetHeight(double height)
-{
-    resize(width(), ToContainerPixels(parentWidget(), height));
+    if (!mAutoSize || Picture().isNull())
+        return;
+    const QSize outer = Picture().size() + size() - contentsRect().size();
+    const QWidget* container = parentWidget();
+    const auto units = [container](int pixels) {
+        const auto* surface = dynamic_cast<const DrawingSurface*>(container);
+        return surface ? surface->ToUnits(pixels) : double(pixels * TwipsPerPixel);
+    };
+    Move(Left(), Top(), units(outer.width()), units(outer.height()));
 }
 
 void PictureBox::SetBorderStyle(int style)
