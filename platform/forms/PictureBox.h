@@ -29,7 +29,6 @@ public:
     void SetTop(double top) { Move(Left(), top, Width(), Height()); }
     void SetWidth(double width) { Move(Left(), Top(), width, Height()); }
     void SetHeight(double height) { Move(Left(), Top(), Width(), height); }
-    void SetTop(double top) { Move(Left(), top, Width(), Height()); }
 
     // The background picture (see DrawingSurface). With AutoSize the box
     // then takes the picture's size, its border around it.
