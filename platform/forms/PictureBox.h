@@ -26,9 +26,9 @@ public:
     double Top() const { return mPlacement.Top(*this); }
     double Width() const { return mPlacement.Width(*this); }
     double Height() const { return mPlacement.Height(*this); }
+    void SetTop(double top) { Move(Left(), top, Width(), Height()); }
     void SetWidth(double width) { Move(Left(), Top(), width, Height()); }
     void SetHeight(double height) { Move(Left(), Top(), Width(), height); }
-    void SetTop(double top) { Move(Left(), top, Width(), Height()); }
 
     // The background picture (see DrawingSurface). With AutoSize the box
     // then takes the picture's size, its border around it.
