@@ -6,6 +6,7 @@
 #include "win32/Colours.h"
 
 #include <QMouseEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace forms {
@@ -18,6 +19,8 @@ QPoint ClientOrigin(const QWidget* container)
 {
     return dynamic_cast<const DrawingSurface*>(container) ? container->contentsRect().topLeft() : QPoint();
 }
+
+const char* const LightweightProperty = "formsLightweight";
 
 double ToContainerUnits(const QWidget* container, int pixels)
 {
@@ -92,6 +95,21 @@ QString Control::ToolTipText() const
 void Control::SetToolTipText(const QString& text)
 {
     mSelf.setToolTip(text);
+}
+
+void Control::stackAsLightweight()
+{
+    mSelf.setProperty(LightweightProperty, true);
+    if (!mSelf.parentWidget())
+        return;
+    // A container's children are kept in stacking order, lowest first.
+    for (QObject* child : mSelf.parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != &mSelf && !sibling->isWindow() && !sibling->property(LightweightProperty).toBool()) {
+            mSelf.stackUnder(sibling);
+            return;
+        }
+    }
 }
 
 void Control::setRoleColour(QPalette::ColorRole role, int32_t colour, bool greyedWhenDisabled)
