@@ -14,9 +14,13 @@
 #include "vb/Error.h"
 #include "vb/Numbers.h"
 #include "vb/Strings.h"
+#include "win32/Colours.h"
 #include "win32/Gdi.h"
 
 namespace {
+
+// The colour a swatch shows: a system colour code stands for its current colour.
+int32_t ShownColour(int32_t colour) { return colour < 0 ? win32::GetSysColor(colour & 0xFF) : colour; }
 
 void ShowNumber(forms::TextBox* field, int32_t value) { field->SetText(QString::number(value)); }
 
@@ -336,12 +340,12 @@ void frmChart::RepaintFieldAfterSlider()
 
 void frmChart::Label2_Click()
 {
-    lblSelColor->SetBackColor(Label2->BackColor());
+    lblSelColor->SetBackColor(ShownColour(Label2->BackColor()));
     if (gPickerMode <= PickerBrightness)
         LoadMode(gPickerMode);
 }
 
-void frmChart::Label2_DblClick() { lblSelColor->SetBackColor(Label2->BackColor()); }
+void frmChart::Label2_DblClick() { lblSelColor->SetBackColor(ShownColour(Label2->BackColor())); }
 
 // The New Color swatch takes clicks without any visible effect.
 void frmChart::lblSelColor_Click() {}

@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a child control with its own persistent drawing surface,
-// placed in its container's scale units.
+// placed in its container's scale units. A press on it takes the focus (the
+// control leaving validates first, and may keep it); Tab passes it by.
 
 #include "DrawingSurface.h"
 #include "Events.h"
