@@ -60,13 +60,21 @@ void frmChart::ConnectPicker()
     trap([this] { SetMouseIcon(forms::LoadCursorFile(vb::ProgramFile(QStringLiteral("/Images/Picker.cur")))); });
 }
 
-void frmChart::InvertMarks()
+void frmChart::DrawMarks()
 {
     DrawPicker();
     DrawArrows();
 }
 
+void frmChart::EraseMarks()
+{
+    ErasePicker();
+    EraseArrows();
+}
+
 void frmChart::DrawArrows() { DrawSliderArrows(vb::CInt(gSliderY)); }
+
+void frmChart::EraseArrows() { EraseSliderArrows(vb::CInt(gSliderY)); }
 
 int32_t frmChart::SliderPixel() { return Point(gSliderRect.Left + 5, vb::CLng(gSliderY)); }
 
@@ -164,7 +172,7 @@ void frmChart::UpdateFromHSB()
 {
     if (Mode != ModePicker)
         return;
-    InvertMarks();
+    EraseMarks();
     // Val reads a text that is no number as 0, the hue handed on included.
     const HSBColor hsb{FieldValue(txtH), FieldValue(txtS), FieldValue(txtB)};
     if (optH->Value()) {
@@ -213,7 +221,7 @@ void frmChart::PickInPickerView(float X, float Y)
 
 void frmChart::PickInPicker(float x, float y)
 {
-    DrawPicker();
+    ErasePicker();
     gPickerX = vb::CLng(x);
     gPickerY = vb::CLng(y);
     DrawPicker();
@@ -245,7 +253,7 @@ void frmChart::PickInPicker(float x, float y)
 
 void frmChart::PickOnSlider(float /*x*/, float y)
 {
-    DrawArrows();
+    EraseArrows();
     DrawSliderArrows(vb::CInt(y));
     gSliderY = y;
     const int32_t p = Point(gSliderRect.Left + 5, y);
@@ -319,18 +327,18 @@ void frmChart::Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y)
 void frmChart::RepaintFieldAfterSlider()
 {
     if (optH->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintHueField(win32::GetPixel(hDC(), gSliderRect.Left + 3, vb::CLng(gSliderY)));
         DrawPicker();
         const int32_t c = Point(gPickerX, gPickerY);
         WriteRGBFields(c);
         lblSelColor->SetBackColor(c);
     } else if (optS->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintPickerS(FieldValue(txtS) / 100);
         DrawPicker();
     } else if (optB->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintPickerB(FieldValue(txtB) / 100);
         DrawPicker();
     }
