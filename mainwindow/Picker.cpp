@@ -62,13 +62,21 @@ void frmChart::ConnectPicker()
     SetMouseIcon(forms::LoadCursorFile(QStringLiteral(":/design/Picker.cur")));
 }
 
-void frmChart::InvertMarks()
+void frmChart::DrawMarks()
 {
     DrawPicker();
     DrawArrows();
 }
 
+void frmChart::EraseMarks()
+{
+    ErasePicker();
+    EraseArrows();
+}
+
 void frmChart::DrawArrows() { DrawSliderArrows(vb::CInt(gSliderY)); }
+
+void frmChart::EraseArrows() { EraseSliderArrows(vb::CInt(gSliderY)); }
 
 int32_t frmChart::SliderPixel() { return Point(gSliderRect.Left + 5, vb::CLng(gSliderY)); }
 
@@ -166,7 +174,7 @@ void frmChart::UpdateFromHSB()
 {
     if (Mode != ModePicker)
         return;
-    InvertMarks();
+    EraseMarks();
     // Val reads a text that is no number as 0, the hue handed on included.
     const HSBColor hsb{FieldValue(txtH), FieldValue(txtS), FieldValue(txtB)};
     if (optH->Value()) {
@@ -215,7 +223,7 @@ void frmChart::PickInPickerView(float X, float Y)
 
 void frmChart::PickInPicker(float x, float y)
 {
-    DrawPicker();
+    ErasePicker();
     gPickerX = vb::CLng(x);
     gPickerY = vb::CLng(y);
     DrawPicker();
@@ -247,7 +255,7 @@ void frmChart::PickInPicker(float x, float y)
 
 void frmChart::PickOnSlider(float /*x*/, float y)
 {
-    DrawArrows();
+    EraseArrows();
     DrawSliderArrows(vb::CInt(y));
     gSliderY = y;
     const int32_t p = Point(gSliderRect.Left + 5, y);
@@ -321,18 +329,18 @@ void frmChart::Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y)
 void frmChart::RepaintFieldAfterSlider()
 {
     if (optH->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintHueField(win32::GetPixel(hDC(), gSliderRect.Left + 3, vb::CLng(gSliderY)));
         DrawPicker();
         const int32_t c = Point(gPickerX, gPickerY);
         WriteRGBFields(c);
         lblSelColor->SetBackColor(c);
     } else if (optS->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintPickerS(FieldValue(txtS) / 100);
         DrawPicker();
     } else if (optB->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintPickerB(FieldValue(txtB) / 100);
         DrawPicker();
     }

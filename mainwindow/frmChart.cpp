@@ -15,6 +15,8 @@ frmChart::frmChart()
 {
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
+    // The ground of the areas the background pictures leave for drawing.
+    SetBackColor(0x00D2D5D5);
     Move(Left(), Top(), 10260, 5910);
     CreateControls();
     ConnectHandlers();

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   papirus-icon-theme
   fonts-dejavu-core fonts-liberation2
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils

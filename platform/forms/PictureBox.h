@@ -51,6 +51,7 @@ public:
     MouseEvent MouseUp;
 
 protected:
+    QPoint ImageOrigin() const override { return contentsRect().topLeft(); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
