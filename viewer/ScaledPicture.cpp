@@ -27,6 +27,9 @@ QSize HeaderSize(const QString& path, QImageReader& reader)
 QSize PictureSize(const QString& path)
 {
     QImageReader reader(path);
+    // Chosen by the name alone, a handler reports a size for a file it
+    // cannot read.
+    reader.setDecideFormatFromContent(true);
     return HeaderSize(path, reader);
 }
 
