@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "Focus.h"
+#include "Timer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,7 +39,12 @@ void Forget(Form* form)
 } // namespace
 
 Form::Form()
-    : QWidget(nullptr, FixedBorder)
+    : Form(nullptr, FixedBorder)
+{
+}
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , DrawingSurface(this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,6 +87,9 @@ void Form::Load()
 {
     if (mLoaded)
         return;
+    BeforeLoad();
+    if (mLoaded)
+        return;
     mLoaded = true;
     LoadedForms().push_back(this);
     // Closing or hiding windows must not end the process; unloading the last form does.
@@ -103,24 +112,28 @@ void Form::Hide()
 
 void Form::Unload()
 {
-    unload(vbFormCode);
+    UnloadAs(vbFormCode);
 }
 
-bool Form::unload(int unloadMode)
+bool Form::UnloadAs(int unloadMode)
 {
     if (!mLoaded)
         return true;
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
-    if (cancel)
+    if (cancel || !UnloadChildren(unloadMode))
         return false;
     Form_Unload(cancel);
     if (cancel)
         return false;
     mLoaded = false;
     hide();
+    // An unloaded form's timers tick no more.
+    for (TimerControl* timer : findChildren<TimerControl*>())
+        timer->SetEnabled(false);
     Cls();
     Forget(this);
+    emit Unloaded();
     if (LoadedForms().empty()) {
         // Queued, so that a program whose last form unloads before the event
         // loop runs still ends once it does.
@@ -147,7 +160,7 @@ void Form::resizeEvent(QResizeEvent* /*event*/)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(unload(vbFormControlMenu));
+    event->setAccepted(UnloadAs(vbFormControlMenu));
 }
 
 void Form::mousePressEvent(QMouseEvent* event)
