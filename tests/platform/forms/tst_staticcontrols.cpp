@@ -63,6 +63,11 @@ protected:
 
 private:
     QWidget* mPressed = nullptr;
+    void fractionsOfTwipsAreKept_data();
+    void fractionsOfTwipsAreKept();
+    void pictureBoxAutoSize_data();
+    void pictureBoxAutoSize();
+    void deferredPictureReadWhenShown();
 };
 
 void TestStaticControls::placedInTheContainersUnits_data()
@@ -251,6 +256,105 @@ void TestStaticControls::frameMouseOnItsOwnBackground()
     QCOMPARE(events.entries, QStringList{});
     QTest::mousePress(&frame, Qt::RightButton, {}, QPoint(150, 60));
     QCOMPARE(events.entries, QStringList{"Down 2 0 2250 900"});
+}
+
+void TestStaticControls::fractionsOfTwipsAreKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("image") << "image";
+    QTest::newRow("picture box") << "picture box";
+}
+
+void TestStaticControls::fractionsOfTwipsAreKept()
+{
+    QFETCH(QString, kind);
+    forms::Form form;
+    form.Move(0, 0, 6000, 6000);
+    forms::PictureBox container(&form); // twips, no border
+    container.Move(0, 0, 4500, 4500);
+    container.SetBorderStyle(forms::vbBSNone);
+    forms::Image image(&container);
+    forms::PictureBox box(&container);
+    QWidget* widget = kind == "image" ? static_cast<QWidget*>(&image) : &box;
+    const auto place = [&](double l, double t, double w, double h) {
+        kind == "image" ? image.Move(l, t, w, h) : box.Move(l, t, w, h);
+    };
+    const auto read = [&] {
+        return kind == "image" ? QRectF(image.Left(), image.Top(), image.Width(), image.Height())
+                               : QRectF(box.Left(), box.Top(), box.Width(), box.Height());
+    };
+    // 228 x 640.9 twips stand on 15 x 43 pixels, and read back as given.
+    place(7.5, 1497.5, 228, 640.9);
+    QCOMPARE(widget->geometry(), QRect(0, 100, 15, 43));
+    QCOMPARE(read(), QRectF(7.5, 1497.5, 228, 640.9));
+    // Moved by other means, the control reads its pixels.
+    widget->resize(20, 10);
+    QCOMPARE(read(), QRectF(0, 1500, 300, 150));
+}
+
+void TestStaticControls::pictureBoxAutoSize_data()
+{
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<QSizeF>("size"); // twips
+    QTest::newRow("with its sunken border") << int(forms::vbFixedSingle) << true << QSizeF(4560, 3060);
+    QTest::newRow("without a border") << int(forms::vbBSNone) << true << QSizeF(4500, 3000);
+    QTest::newRow("not sizing itself") << int(forms::vbFixedSingle) << false << QSizeF(1500, 1500);
+}
+
+void TestStaticControls::pictureBoxAutoSize()
+{
+    QFETCH(int, border);
+    QFETCH(bool, autoSize);
+    QFETCH(QSizeF, size);
+    forms::Form form;
+    form.Move(0, 0, 9000, 9000);
+    form.SetScaleMode(forms::vbTwips);
+    forms::PictureBox box(&form);
+    box.Move(150, 150, 1500, 1500);
+    box.SetBorderStyle(border);
+    box.SetAutoSize(autoSize);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    box.SetPicture(picture);
+    QCOMPARE(QSizeF(box.Width(), box.Height()), size);
+    QCOMPARE(box.Left(), 150.0);
+    if (autoSize)
+        QCOMPARE(box.Image().size(), picture.size());
+}
+
+void TestStaticControls::deferredPictureReadWhenShown()
+{
+    forms::Form form;
+    forms::Image shown(&form);
+    forms::Image replaced(&form);
+    for (forms::Image* image : {&shown, &replaced}) {
+        image->Move(150, 150, 600, 300);
+        image->SetStretch(true);
+    }
+    int reads = 0;
+    const auto reader = [&reads] {
+        ++reads;
+        return TwoColours(Red, Blue);
+    };
+    shown.SetDeferredPicture(QSize(2, 1), reader);
+    replaced.SetDeferredPicture(QSize(2, 1), reader);
+    replaced.SetPicture(TwoColours(Yellow, Yellow));
+    replaced.setVisible(false);
+    QCOMPARE(reads, 0);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(reads, 1);
+    const QImage grabbed = shown.grab().toImage();
+    QCOMPARE(grabbed.pixel(0, 0), win32::ToQRgb(Red));
+    QCOMPARE(shown.Picture().size(), QSize(2, 1));
+    QCOMPARE(replaced.Picture().pixel(0, 0), win32::ToQRgb(Yellow));
+    QCOMPARE(reads, 1);
+    // Not stretched, a deferred picture sizes the control before it is read.
+    forms::Image sized(&form);
+    sized.SetDeferredPicture(QSize(30, 20), reader);
+    QCOMPARE(sized.size(), QSize(30, 20));
+    QCOMPARE(reads, 1);
 }
 
 QTEST_MAIN(TestStaticControls)
