@@ -3,10 +3,12 @@
 #include "mainwindow/frmChart.h"
 
 #include "app/Database.h"
+#include "capture/frmMagnify.h"
 #include "app/Mod_Form.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
+#include "shell/Mod_Tray.h"
 #include "winmm/Sound.h"
 
 void frmChart::WriteLastColor()
@@ -23,6 +25,7 @@ void frmChart::cmdExit_Click()
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { frmMagnify::Get().Unload(); });
     trap([this] { Unload(); });
 }
 
@@ -31,6 +34,7 @@ void frmChart::mnuTrayExit_Click() { cmdExit_Click(); }
 void frmChart::mnuTrayShow_Click()
 {
     Show();
+    RemoveTrayIcon();
 }
 
 void frmChart::Form_QueryUnload(int&, int)
@@ -38,6 +42,7 @@ void frmChart::Form_QueryUnload(int&, int)
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { frmMagnify::Get().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });
         rs.reset();

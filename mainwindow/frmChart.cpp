@@ -19,6 +19,7 @@ frmChart::frmChart()
     CreateControls();
     ConnectHandlers();
     SetPickerCanvas(this);
+    SetIcon(ProgramIcon());
     // The look of the window's design: the picker view's background.
     vb::ResumeNext trap;
     trap([this] { SetBackground(QStringLiteral("/Images/main1.jpg")); });
@@ -33,6 +34,8 @@ void frmChart::ConnectHandlers()
     ConnectChannelControls();
     ConnectPicker();
     ConnectPalette();
+    ConnectScreenPick();
+    ConnectTray();
 }
 
 QImage frmChart::FormPicture(const QString& name)

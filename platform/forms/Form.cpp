@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "Focus.h"
+#include "win32/WindowProc.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,8 +30,13 @@ std::vector<Form*>& LoadedForms()
     return forms;
 }
 
+// The program's active form, forgotten when it hides or unloads.
+Form* gActiveForm = nullptr;
+
 void Forget(Form* form)
 {
+    if (gActiveForm == form)
+        gActiveForm = nullptr;
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
 }
@@ -120,6 +126,8 @@ bool Form::unload(int unloadMode)
     mLoaded = false;
     hide();
     Cls();
+    // Unloading ends the window as far as its procedure chain goes.
+    win32::DispatchWindowMessage(this, win32::WM_NCDESTROY, 0, 0);
     Forget(this);
     if (LoadedForms().empty()) {
         // Queued, so that a program whose last form unloads before the event
@@ -127,6 +135,24 @@ bool Form::unload(int unloadMode)
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     }
     return true;
+}
+
+int Form::WindowState() const
+{
+    if (windowState() & Qt::WindowMinimized)
+        return vbMinimized;
+    return (windowState() & Qt::WindowMaximized) ? vbMaximized : vbNormal;
+}
+
+void Form::SetWindowState(int state)
+{
+    setWindowState(state == vbMinimized ? Qt::WindowMinimized : state == vbMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form::SetIcon(const QIcon& icon)
+{
+    mIcon = icon;
+    setWindowIcon(icon);
 }
 
 void Form::setClientSize(const QSize& pixels)
@@ -143,6 +169,28 @@ void Form::paintEvent(QPaintEvent* /*event*/)
 void Form::resizeEvent(QResizeEvent* /*event*/)
 {
     ResizeSurface(size());
+    if (mLoaded)
+        Form_Resize();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (!mLoaded)
+        return;
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow() && gActiveForm != this) {
+        gActiveForm = this;
+        Form_Activate();
+    }
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -7,6 +7,9 @@ class frmChartProbe {
 public:
     explicit frmChartProbe(frmChart& form) : form(form) {}
 
+    // Screen colour pick.
+    bool Capturing() const { return form.mCapturing; }
+
 private:
     frmChart& form;
 };
