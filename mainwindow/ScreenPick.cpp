@@ -90,10 +90,10 @@ void frmChart::Timer1_Timer()
 
 int32_t frmChart::spy_color()
 {
+    // The pointer's position and the pixel under it, in one exchange with
+    // the X server while the pointer rests.
     win32::POINT pt{};
-    if (!win32::GetCursorPos(&pt))
-        return win32::CLR_INVALID;
-    return win32::GetScreenPixel(pt.x, pt.y);
+    return win32::GetScreenPixelAtCursor(&pt);
 }
 
 void frmChart::Form_Activate()

@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   unixodbc-dev odbc-mdbtools mdbtools
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils trayer libxcb1-dev
   pulseaudio pulseaudio-utils
 )
 # Node.js runs one reader of the database in the tests; a machine may have it

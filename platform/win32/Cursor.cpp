@@ -150,7 +150,7 @@ xcb_window_t TopLevelOf(const x11::RootWindow& root, xcb_window_t window)
 
 BOOL GetCursorPos(POINT* point)
 {
-    const x11::RootWindow& root = x11::Root();
+    const x11::RootWindow& root = x11::Reader();
     if (!root.connection || !point)
         return 0;
     const Owned<xcb_query_pointer_reply_t> reply(

@@ -14,29 +14,72 @@ namespace {
 using ImageReply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>;
 
 // One request, one round trip: the root's pixels in `area`, which lies on the screen.
+xcb_get_image_cookie_t AskRoot(const x11::RootWindow& root, const QRect& area)
+{
+    return xcb_get_image(root.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window, int16_t(area.x()),
+        int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u);
+}
+
+ImageReply Answer(const x11::RootWindow& root, xcb_get_image_cookie_t cookie)
+{
+    return ImageReply(xcb_get_image_reply(root.connection, cookie, nullptr), &std::free);
+}
+
+// One request, one round trip: the root's pixels in `area`, which lies on the screen.
 ImageReply ReadRoot(const x11::RootWindow& root, const QRect& area)
 {
-    const xcb_get_image_cookie_t cookie = xcb_get_image(root.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
-        int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u);
-    return ImageReply(xcb_get_image_reply(root.connection, cookie, nullptr), &std::free);
+    return Answer(root, AskRoot(root, area));
+}
+
+bool OnScreen(const x11::RootWindow& root, int x, int y)
+{
+    return root.connection && x >= 0 && y >= 0 && x < root.width && y < root.height && root.bitsPerPixel >= 8;
+}
+
+int32_t PixelOf(const x11::RootWindow& root, const ImageReply& reply)
+{
+    if (!reply || xcb_get_image_data_length(reply.get()) < root.bitsPerPixel / 8)
+        return CLR_INVALID;
+    return x11::ColourOfPixel(root, xcb_get_image_data(reply.get()));
 }
 
 } // namespace
 
 int32_t GetScreenPixel(int x, int y)
 {
-    const x11::RootWindow& root = x11::Root();
-    if (!root.connection || x < 0 || y < 0 || x >= root.width || y >= root.height || root.bitsPerPixel < 8)
+    const x11::RootWindow& root = x11::Reader();
+    if (!OnScreen(root, x, y))
         return CLR_INVALID;
-    const ImageReply reply = ReadRoot(root, QRect(x, y, 1, 1));
-    if (!reply || xcb_get_image_data_length(reply.get()) < root.bitsPerPixel / 8)
+    return PixelOf(root, ReadRoot(root, QRect(x, y, 1, 1)));
+}
+
+int32_t GetScreenPixelAtCursor(POINT* at)
+{
+    static POINT last{-1, -1};
+    const x11::RootWindow& root = x11::Reader();
+    if (!root.connection || !at)
         return CLR_INVALID;
-    return x11::ColourOfPixel(root, xcb_get_image_data(reply.get()));
+    const auto where = xcb_query_pointer(root.connection, root.window);
+    const bool guess = OnScreen(root, last.x, last.y);
+    xcb_get_image_cookie_t guessed{};
+    if (guess)
+        guessed = AskRoot(root, QRect(last.x, last.y, 1, 1));
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(root.connection, where, nullptr), &std::free);
+    ImageReply early = guess ? Answer(root, guessed) : ImageReply(nullptr, &std::free);
+    if (!pointer)
+        return CLR_INVALID;
+    *at = {pointer->root_x, pointer->root_y};
+    const bool still = guess && at->x == last.x && at->y == last.y;
+    last = *at;
+    if (still)
+        return PixelOf(root, early);
+    return GetScreenPixel(at->x, at->y);
 }
 
 QImage GrabScreenArea(const QRect& area)
 {
-    const x11::RootWindow& root = x11::Root();
+    const x11::RootWindow& root = x11::Reader();
     if (!root.connection || root.bitsPerPixel < 8 || area.isEmpty())
         return {};
     QImage image(area.size(), QImage::Format_RGB32);

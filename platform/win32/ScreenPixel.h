@@ -2,6 +2,8 @@
 // Pixels of the screen, read from the X server's root window: what every
 // program shows, ours and the others', as the user sees it.
 
+#include "Types.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -12,6 +14,12 @@ namespace win32 {
 // The colour value of the screen pixel at (x, y); CLR_INVALID outside the
 // screen or when it cannot be read.
 int32_t GetScreenPixel(int x, int y);
+
+// The pointer's position in screen pixels and the colour of the screen pixel
+// there, as GetCursorPos and GetScreenPixel give them. The pixel where the
+// pointer was last time is asked for together with the position, so that a
+// pointer at rest costs one exchange with the X server instead of two.
+int32_t GetScreenPixelAtCursor(POINT* at);
 
 // The screen pixels of `area` as one image; what lies outside the screen is
 // black. A null image when the screen cannot be read.

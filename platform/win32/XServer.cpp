@@ -29,13 +29,11 @@ int BitsPerPixel(const xcb_setup_t* setup, uint8_t depth)
     return 0;
 }
 
-RootWindow Describe()
+RootWindow Describe(xcb_connection_t* connection)
 {
     RootWindow root;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    if (!connection)
         return root;
-    xcb_connection_t* connection = x11->connection();
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     const xcb_visualtype_t* visual = FindVisual(screen);
@@ -67,8 +65,26 @@ uint32_t Channel(uint32_t pixel, uint32_t mask)
 
 const RootWindow& Root()
 {
-    static const RootWindow root = Describe();
+    static const RootWindow root = [] {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        return Describe(x11 ? x11->connection() : nullptr);
+    }();
     return root;
+}
+
+const RootWindow& Reader()
+{
+    static const RootWindow reader = [] {
+        if (!Root().connection)
+            return RootWindow();
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr); // kept for the program's life
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return RootWindow();
+        }
+        return Describe(connection);
+    }();
+    return reader.connection ? reader : Root();
 }
 
 int32_t ColourOfPixel(const RootWindow& root, const uint8_t* pixel)

@@ -19,8 +19,12 @@ struct RootWindow {
     uint32_t redMask = 0, greenMask = 0, blueMask = 0;
 };
 
-// Null connection when the program does not run on X.
+// On Qt's own connection, whose events Qt reads: for grabs, whose events
+// come to the program. Null connection when the program does not run on X.
 const RootWindow& Root();
+// The same root on a connection of its own that only asks and gets answers:
+// reading pixels there wakes nothing else in the program.
+const RootWindow& Reader();
 
 // The colour value (0x00BBGGRR) of one pixel of a ZPixmap image of the root.
 int32_t ColourOfPixel(const RootWindow& root, const uint8_t* pixel);
