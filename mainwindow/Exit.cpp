@@ -5,6 +5,7 @@
 #include "app/Database.h"
 #include "capture/frmMagnify.h"
 #include "app/Mod_Form.h"
+#include "help/mdi_Help.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -25,6 +26,7 @@ void frmChart::cmdExit_Click()
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmMagnify::Get().Unload(); });
     trap([this] { Unload(); });
 }
@@ -42,6 +44,7 @@ void frmChart::Form_QueryUnload(int&, int)
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmMagnify::Get().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });

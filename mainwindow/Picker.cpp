@@ -195,7 +195,7 @@ void frmChart::Form_MouseDown(int Button, int /*Shift*/, float X, float Y)
         return;
     if (Mode == ModePicker)
         PickInPickerView(X, Y);
-    else if (Mode == ModeCustom || Mode == ModeSafe)
+    else if (PaletteShown())
         PickPaletteBox(X, Y, Mode);
 }
 
@@ -295,7 +295,7 @@ void frmChart::Form_MouseMove(int Button, int /*Shift*/, float X, float Y)
     }
     if (Mode == ModePicker)
         PickInPickerView(X, Y);
-    else if (Mode == ModeCustom || Mode == ModeSafe)
+    else if (PaletteShown())
         PickPaletteBox(X, Y, Mode);
 }
 

@@ -34,6 +34,10 @@ void frmChart::ConnectHandlers()
     ConnectChannelControls();
     ConnectPicker();
     ConnectPalette();
+    ConnectViewer();
+    ConnectThumbnails();
+    ConnectAbout();
+    ConnectHelp();
     ConnectScreenPick();
     ConnectTray();
 }

@@ -8,11 +8,15 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/PictureBox.h"
+#include "vb/Error.h"
 #include "win32/Types.h"
 
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 // How a press on the drawing surface is read (frmChart::Mode).
 enum ModeConstants : int32_t { ModePicker = 0, ModeBrowse = 1, ModeCustom = 2, ModeSafe = 3 };
@@ -261,8 +265,14 @@ private:
     void cmdADD_Click();
     void lblADDColor_Click();
     void PickPaletteBox(float X, float Y, int32_t mode);
+    // The About view runs with ModeCustom but shows no palette boxes, so its
+    // bare surface picks none.
+    bool PaletteShown() const { return (Mode == ModeCustom || Mode == ModeSafe) && !picOut->Visible(); }
     // The picker view in the checked option's mode, from any other view.
     void ReturnToPickerView();
+    // The palette toggle from its clearing of the surface on: to the palette
+    // view from the picker view, to the picker view from any other.
+    void TogglePaletteView();
     void cboPantone_Click();
     void ShowPantoneRecord();
 
@@ -292,6 +302,77 @@ private:
 protected:
     void Form_Activate() override;
     void Form_Resize() override;
+
+private:
+    // mainwindow/Viewer.cpp: zoom, scroll and pan
+    void ConnectViewer();
+    void ApplyZoom();
+    void PaintViewport();
+    // The zoom rule every loader runs after putting a new picture into
+    // Sample and NewImage.
+    void ResetZoom();
+    // Sample's picture, the `from` rectangle of it, stretched onto `to` of
+    // NewImage (both in twips).
+    void PaintFromSample(const QRectF& from, const QRectF& to);
+    void NewImage_MouseDown(int Button, int Shift, float X, float Y);
+    void NewImage_MouseMove(int Button, int Shift, float X, float Y);
+    void NewImage_MouseUp(int Button, int Shift, float X, float Y);
+    double mOrigW = 0;
+    double mOrigH = 0;
+    double mZoomW = 0;
+    double mZoomH = 0;
+    bool mDragging = false;
+    double mDragX = 0;
+    double mDragY = 0;
+    // The file last given to the viewer by the Open dialog or a capture.
+    QString mImageFile;
+
+    // mainwindow/Thumbnails.cpp: the thumbnail strip and the browser lists
+    void ConnectThumbnails();
+    void ShowThumbnails();
+    // Slot `s` shows the picture at `path`; one that cannot be read leaves
+    // the slot empty.
+    void ShowThumbnail(int s, const QString& path);
+    void LayOutStrip();
+    void IconScroll_Change();
+    void picIcon_Click(int16_t Index);
+    void Drive_Change();
+    void Folder_Change();
+    void FileList_Click();
+    // Puts `path`'s picture into Sample and NewImage; one that cannot be read
+    // leaves NewImage fitted to the picture it holds. Returns the error.
+    std::optional<vb::Error> LoadViewerPicture(const QString& path);
+    // A drive or folder that cannot be read: the lists back at the last good
+    // place, then the box and the cue.
+    void DriveError();
+    void RestoreBrowserPlace();
+    int16_t mIconCount = 0;
+    QString mSep;
+    QString mFilePath;
+
+    // mainwindow/About.cpp: the About view and its credits scroller
+    void ConnectAbout();
+    void mnuAbout_Click();
+    void PaintBlueGradient(forms::PictureBox& box);
+    void ReDrawTimer_Timer();
+    void EndOfCredits();
+    void Image1_MouseMove();
+    void Image2_Click();
+    QStringList mCredits;
+    int16_t mCreditCount = 0;
+    int32_t mCreditTop = 0;
+    int16_t mGradW = 0;
+    int16_t mGradH = 0;
+    int16_t mGradY = 0;
+    float mGradBlue = 0;
+    float mGradStep = 0;
+
+    // mainwindow/Help.cpp: the Help button's menu and the help frame
+    void ConnectHelp();
+    void cmdHelp_Click();
+    void mnuHelp1_Click();
+    forms::MenuItem* mnuAbout;
+    forms::MenuItem* mnuHelp1;
 
 protected:
     void Form_Load() override;

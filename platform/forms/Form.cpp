@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "Focus.h"
+#include "Timer.h"
 #include "win32/WindowProc.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,12 @@ void Forget(Form* form)
 } // namespace
 
 Form::Form()
-    : QWidget(nullptr, FixedBorder)
+    : Form(nullptr, FixedBorder)
+{
+}
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , DrawingSurface(this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -87,6 +93,9 @@ void Form::Load()
 {
     if (mLoaded)
         return;
+    BeforeLoad();
+    if (mLoaded)
+        return;
     mLoaded = true;
     LoadedForms().push_back(this);
     // Closing or hiding windows must not end the process; unloading the last form does.
@@ -109,26 +118,30 @@ void Form::Hide()
 
 void Form::Unload()
 {
-    unload(vbFormCode);
+    UnloadAs(vbFormCode);
 }
 
-bool Form::unload(int unloadMode)
+bool Form::UnloadAs(int unloadMode)
 {
     if (!mLoaded)
         return true;
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
-    if (cancel)
+    if (cancel || !UnloadChildren(unloadMode))
         return false;
     Form_Unload(cancel);
     if (cancel)
         return false;
     mLoaded = false;
     hide();
+    // An unloaded form's timers tick no more.
+    for (TimerControl* timer : findChildren<TimerControl*>())
+        timer->SetEnabled(false);
     Cls();
     // Unloading ends the window as far as its procedure chain goes.
     win32::DispatchWindowMessage(this, win32::WM_NCDESTROY, 0, 0);
     Forget(this);
+    emit Unloaded();
     if (LoadedForms().empty()) {
         // Queued, so that a program whose last form unloads before the event
         // loop runs still ends once it does.
@@ -195,7 +208,7 @@ void Form::hideEvent(QHideEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(unload(vbFormControlMenu));
+    event->setAccepted(UnloadAs(vbFormControlMenu));
 }
 
 void Form::mousePressEvent(QMouseEvent* event)
