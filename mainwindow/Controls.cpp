@@ -367,6 +367,17 @@ void frmChart::CreateToolButtons()
 void frmChart::CreateMenus()
 {
     mnuTray = new forms::Menu(this);
+    mnuTray->setTitle(QStringLiteral("Tray"));
+    mnuTrayShow = new forms::MenuItem(*mnuTray, QStringLiteral("Show Me"));
+    mnuTrayCapture = new forms::Menu(*mnuTray, QStringLiteral("Capture"));
+    mnuTrayScreen = new forms::MenuItem(*mnuTrayCapture, QStringLiteral("Full Screen"));
+    mnuTrayRectangle = new forms::MenuItem(*mnuTrayCapture, QStringLiteral("Rectangle"));
+    mnuTrayColor = new forms::MenuItem(*mnuTrayCapture, QStringLiteral("Color"));
+    mnuTrayExit = new forms::MenuItem(*mnuTray, QStringLiteral("Exit"));
     mnuCapture = new forms::Menu(this);
+    mnuCapture->setTitle(QStringLiteral("Capture"));
+    mnuScreen = new forms::MenuItem(*mnuCapture, QStringLiteral("Full Screen"));
+    mnuRectangle = new forms::MenuItem(*mnuCapture, QStringLiteral("Rectangle"));
+    mnuColor = new forms::MenuItem(*mnuCapture, QStringLiteral("Color"));
     mnuHelp = new forms::Menu(this);
 }

@@ -199,9 +199,10 @@ void frmChart::UpdateFromHSB()
 
 void frmChart::Form_MouseDown(int Button, int /*Shift*/, float X, float Y)
 {
-    // A left press ends an armed screen colour pick, then picks as any press.
-    if (mCapturing && Button == forms::vbLeftButton)
-        mCapturing = false;
+    // A left press ends an armed screen colour pick; it then picks as any
+    // press, but only where it lies on this window.
+    if (mCapturing && Button == forms::vbLeftButton && !EndScreenPick(X, Y))
+        return;
     if (Mode == ModePicker)
         PickInPickerView(X, Y);
     else if (PaletteShown())

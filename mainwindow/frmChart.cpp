@@ -21,6 +21,7 @@ frmChart::frmChart()
     CreateControls();
     ConnectHandlers();
     SetPickerCanvas(this);
+    SetIcon(ProgramIcon());
     // The look of the window's design: the picker view's background.
     vb::ResumeNext trap;
     trap([this] { SetBackground(QStringLiteral("/Images/main1.jpg")); });
@@ -39,6 +40,8 @@ void frmChart::ConnectHandlers()
     ConnectThumbnails();
     ConnectAbout();
     ConnectHelp();
+    ConnectScreenPick();
+    ConnectTray();
 }
 
 QImage frmChart::FormPicture(const QString& name)

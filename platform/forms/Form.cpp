@@ -3,7 +3,11 @@
 #include "Events.h"
 #include "Focus.h"
 #include "Timer.h"
+<<<<<<< HEAD
 #include "win32/Colours.h"
+=======
+#include "win32/WindowProc.h"
+>>>>>>> i18
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,8 +36,13 @@ std::vector<Form*>& LoadedForms()
     return forms;
 }
 
+// The program's active form, forgotten when it hides or unloads.
+Form* gActiveForm = nullptr;
+
 void Forget(Form* form)
 {
+    if (gActiveForm == form)
+        gActiveForm = nullptr;
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
 }
@@ -134,6 +143,8 @@ bool Form::UnloadAs(int unloadMode)
     for (TimerControl* timer : findChildren<TimerControl*>())
         timer->SetEnabled(false);
     Cls();
+    // Unloading ends the window as far as its procedure chain goes.
+    win32::DispatchWindowMessage(this, win32::WM_NCDESTROY, 0, 0);
     Forget(this);
     emit Unloaded();
     if (LoadedForms().empty()) {
@@ -144,6 +155,24 @@ bool Form::UnloadAs(int unloadMode)
     return true;
 }
 
+int Form::WindowState() const
+{
+    if (windowState() & Qt::WindowMinimized)
+        return vbMinimized;
+    return (windowState() & Qt::WindowMaximized) ? vbMaximized : vbNormal;
+}
+
+void Form::SetWindowState(int state)
+{
+    setWindowState(state == vbMinimized ? Qt::WindowMinimized : state == vbMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form::SetIcon(const QIcon& icon)
+{
+    mIcon = icon;
+    setWindowIcon(icon);
+}
+
 void Form::setClientSize(const QSize& pixels)
 {
     setFixedSize(pixels);
@@ -152,6 +181,7 @@ void Form::setClientSize(const QSize& pixels)
 
 void Form::paintEvent(QPaintEvent* event)
 {
+<<<<<<< HEAD
     // The kept image has the design size; a window made larger from outside
     // shows the back colour beyond it.
     QPainter painter(this);
@@ -161,6 +191,36 @@ void Form::paintEvent(QPaintEvent* event)
         for (const QRect& beyond : QRegion(area).subtracted(kept))
             painter.fillRect(beyond, QColor(win32::ToQRgb(BackColor())));
     }
+=======
+    QPainter(this).drawImage(0, 0, Image());
+}
+
+void Form::resizeEvent(QResizeEvent* /*event*/)
+{
+    ResizeSurface(size());
+    if (mLoaded)
+        Form_Resize();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (!mLoaded)
+        return;
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow() && gActiveForm != this) {
+        gActiveForm = this;
+        Form_Activate();
+    }
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
+>>>>>>> i18
 }
 
 void Form::closeEvent(QCloseEvent* event)
