@@ -3,11 +3,8 @@
 #include "Events.h"
 #include "Focus.h"
 #include "Timer.h"
-<<<<<<< HEAD
 #include "win32/Colours.h"
-=======
 #include "win32/WindowProc.h"
->>>>>>> i18
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -181,7 +178,6 @@ void Form::setClientSize(const QSize& pixels)
 
 void Form::paintEvent(QPaintEvent* event)
 {
-<<<<<<< HEAD
     // The kept image has the design size; a window made larger from outside
     // shows the back colour beyond it.
     QPainter painter(this);
@@ -191,13 +187,11 @@ void Form::paintEvent(QPaintEvent* event)
         for (const QRect& beyond : QRegion(area).subtracted(kept))
             painter.fillRect(beyond, QColor(win32::ToQRgb(BackColor())));
     }
-=======
-    QPainter(this).drawImage(0, 0, Image());
 }
 
 void Form::resizeEvent(QResizeEvent* /*event*/)
 {
-    ResizeSurface(size());
+    // The kept image keeps the design size; only the handler hears of it.
     if (mLoaded)
         Form_Resize();
 }
@@ -220,7 +214,6 @@ void Form::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (gActiveForm == this)
         gActiveForm = nullptr;
->>>>>>> i18
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -23,7 +23,6 @@ public:
     void ResetZoom() { form.ResetZoom(); }
     void Drive_Change() { form.Drive_Change(); }
 
-<<<<<<< HEAD
     // mainwindow/frmChart.cpp: the pictures of the window's design.
     static QImage FormPicture(const QString& name) { return frmChart::FormPicture(name); }
 
@@ -33,10 +32,9 @@ public:
     int32_t CreditTop() const { return form.mCreditTop; }
     int16_t CreditCount() const { return form.mCreditCount; }
     void ClickHelpButton() { form.cmdHelp_Click(); }
-=======
+
     // Screen colour pick.
     bool Capturing() const { return form.mCapturing; }
->>>>>>> i18
 
 private:
     frmChart& form;
