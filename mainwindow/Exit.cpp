@@ -4,6 +4,7 @@
 
 #include "app/Database.h"
 #include "app/Mod_Form.h"
+#include "capture/frmRectangle.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -23,6 +24,7 @@ void frmChart::cmdExit_Click()
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { frmRectangle::Get().Unload(); });
     trap([this] { Unload(); });
 }
 
@@ -38,6 +40,7 @@ void frmChart::Form_QueryUnload(int&, int)
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { frmRectangle::Get().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });
         rs.reset();

@@ -33,6 +33,7 @@ void frmChart::ConnectHandlers()
     ConnectChannelControls();
     ConnectPicker();
     ConnectPalette();
+    ConnectCapture();
 }
 
 QImage frmChart::FormPicture(const QString& name)

@@ -3,6 +3,7 @@
 // defined in the folder of the area that owns them.
 
 #include "ado/Ado.h"
+#include "capture/CaptureTarget.h"
 #include "colour/ColourTypes.h"
 #include "colour/PickerCanvas.h"
 #include "forms/Controls.h"
@@ -28,7 +29,7 @@ struct LeaveViewer {
     bool restoreToolButton = true; // the Pallette button's resting image and the picker background
 };
 
-class frmChart : public forms::Form, public PickerCanvas {
+class frmChart : public forms::Form, public PickerCanvas, private CaptureTarget {
     Q_OBJECT
     // Tests reach the window's private state through this one friend.
     friend class frmChartProbe;
@@ -258,6 +259,49 @@ private:
     void ReturnToPickerView();
     void cboPantone_Click();
     void ShowPantoneRecord();
+
+    // mainwindow/Capture.cpp: full-screen and rectangle captures
+public:
+    forms::MenuItem* mnuScreen;    // "Full Screen" of mnuCapture
+    forms::MenuItem* mnuRectangle; // "Rectangle" of mnuCapture
+    // The tray menu's capture entries.
+    void mnuTrayScreen_Click();
+    void mnuTrayRectangle_Click();
+
+private:
+    void ConnectCapture();
+    bool CaptureFullScreen();
+    void cmdCapture_Click();
+    void mnuScreen_Click();
+    void cmdRect_Click();
+    void mnuRectangle_Click();
+    // The steps the full-screen commands share; `clearFirst`: the surface is
+    // cleared before the About view is left, else after.
+    void RunFullScreenCommand(bool clearFirst);
+    void RunRectangleCommand(LeaveAbout how);
+    void PutNewImagePicture(const QImage& picture) override;
+    void LoadViewerPictures(const QString& path) override;
+    void PutViewerPictures(const QImage& picture) override;
+    void ResetViewerZoom() override;
+    void ScrollViewerHome() override;
+    void ShowCapturedRectangle() override;
+    void ShowWindow() override;
+    void RestoreViewer() override;
+    // What the viewer showed when a rectangle command began, for its cancel.
+    struct ViewerState {
+        QImage newImage, sample;
+        QRect newImageGeometry;
+        bool newImageVisible = false;
+        bool scaleEnabled = false;
+        int16_t scaleMax = 0, scaleValue = 0;
+        int16_t hMax = 0, hValue = 0, vMax = 0, vValue = 0;
+        QString imageFile;
+    };
+    ViewerState mViewerBefore;
+    // TEMPORARY until the image viewer lands.
+    void ResetZoom();
+    void ShowThumbnails();
+    QString mImageFile;
 
 protected:
     void Form_Load() override;

@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   unixodbc-dev odbc-mdbtools mdbtools
+  libxcb1-dev
   xvfb xauth xdotool x11-utils
   pulseaudio pulseaudio-utils
 )

@@ -15,6 +15,8 @@ namespace forms {
 // Why a form is being unloaded, as Form_QueryUnload is told.
 enum UnloadModeConstants : int { vbFormControlMenu = 0, vbFormCode = 1 };
 
+enum FormBorderStyleConstants : int { vbFormBorderNone = 0, vbFixedDialog = 3 };
+
 class Form : public QWidget, public DrawingSurface {
     Q_OBJECT
 
@@ -28,6 +30,13 @@ public:
     double Width() const;
     double Height() const;
     void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+
+    // vbFixedDialog (the default) or vbFormBorderNone: no border and no
+    // title; the program alone places such a window (the window manager
+    // neither frames nor moves it) and no taskbar shows it. Set it before
+    // the form is first shown.
+    int BorderStyle() const { return mBorderStyle; }
+    void SetBorderStyle(int style);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -76,6 +85,7 @@ private:
     void setClientSize(const QSize& pixels);
 
     bool mLoaded = false;
+    int mBorderStyle = vbFixedDialog;
     MousePointerSetting mPointer{*this};
 };
 

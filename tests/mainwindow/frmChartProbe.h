@@ -7,6 +7,12 @@ class frmChartProbe {
 public:
     explicit frmChartProbe(frmChart& form) : form(form) {}
 
+    // mainwindow/Capture.cpp
+    void cmdCapture_Click() { form.cmdCapture_Click(); }
+    void cmdRect_Click() { form.cmdRect_Click(); }
+    void mnuScreen_Click() { form.mnuScreen_Click(); }
+    QString ImageFile() const { return form.mImageFile; }
+
 private:
     frmChart& form;
 };
