@@ -17,7 +17,7 @@
 
 namespace {
 
-// The overlay is shown within this time, or the keyboard is left ungrabbed.
+// The overlay takes the keyboard once shown, waiting at most this long.
 constexpr int ExposeLimitMs = 1000;
 constexpr int KeyEscape = Qt::Key_Escape;
 
@@ -57,6 +57,12 @@ void frmRectangle::ShowPicture(const QImage& picture)
     forms::DoEvents();
     Picture1->SetPicture(picture);
     Show();
+    // No window manager gives this window the keyboard: it takes it once
+    // the server shows it.
+    const QDeadlineTimer limit(ExposeLimitMs);
+    while (!windowHandle()->isExposed() && !limit.hasExpired())
+        forms::DoEvents();
+    grabKeyboard();
     mDragging = 0;
 }
 
@@ -67,16 +73,6 @@ void frmRectangle::Form_Load()
     // screen, pixel for pixel.
     const int border = Picture1->frameWidth();
     Picture1->Move(-border, -border, ScaleWidth() + 2 * border, ScaleHeight() + 2 * border);
-}
-
-void frmRectangle::showEvent(QShowEvent* event)
-{
-    forms::Form::showEvent(event);
-    // No window manager gives this window the keyboard: it takes it once shown.
-    const QDeadlineTimer limit(ExposeLimitMs);
-    while (windowHandle() && !windowHandle()->isExposed() && !limit.hasExpired())
-        forms::DoEvents();
-    grabKeyboard();
 }
 
 void frmRectangle::Form_Unload(int&)

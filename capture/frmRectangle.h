@@ -37,7 +37,6 @@ protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     frmRectangle();

@@ -132,8 +132,10 @@ void frmChart::PutNewImagePicture(const QImage& picture)
 
 void frmChart::LoadViewerPictures(const QString& path)
 {
-    Sample->SetPicture(forms::LoadPicture(path));
-    NewImage->SetPicture(forms::LoadPicture(path));
+    // Read once: both boxes hold the file's picture, as two loads would.
+    const QImage picture = forms::LoadPicture(path);
+    Sample->SetPicture(picture);
+    NewImage->SetPicture(picture);
 }
 
 void frmChart::PutViewerPictures(const QImage& picture)
