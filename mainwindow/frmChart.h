@@ -298,10 +298,6 @@ private:
         QString imageFile;
     };
     ViewerState mViewerBefore;
-    // TEMPORARY until the image viewer lands.
-    void ResetZoom();
-    void ShowThumbnails();
-    QString mImageFile;
 
 protected:
     void Form_Load() override;
