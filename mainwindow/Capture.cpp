@@ -104,10 +104,18 @@ void frmChart::RunRectangleCommand(LeaveAbout how)
 {
     if (picOut->Visible())
         LeaveAboutView(how);
-    mViewerBefore = ViewerState{NewImage->Picture(), Sample->Picture(), NewImage->geometry(), NewImage->Visible(),
-                                ScaleBar->Enabled(), int16_t(ScaleBar->Max()), int16_t(ScaleBar->Value()),
-                                int16_t(HMove->Max()), int16_t(HMove->Value()), int16_t(VMove->Max()),
-                                int16_t(VMove->Value()), mImageFile};
+    mViewerBefore = ViewerState{NewImage->Picture(),
+                                Sample->Picture(),
+                                QRectF(NewImage->Left(), NewImage->Top(), NewImage->Width(), NewImage->Height()),
+                                NewImage->Visible(),
+                                mOrigW,
+                                mOrigH,
+                                ScaleBar->Enabled(),
+                                ScaleBar->Max(),
+                                ScaleBar->Value(),
+                                HMove->Value(),
+                                VMove->Value(),
+                                mImageFile};
     if (CaptureFullScreen()) {
         forms::DoEvents();
         frmRectangle& overlay = frmRectangle::Get();
@@ -148,7 +156,7 @@ void frmChart::ResetViewerZoom() { ResetZoom(); }
 
 void frmChart::ScrollViewerHome()
 {
-    NewImage->move(0, 0);
+    NewImage->Move(0, 0, NewImage->Width(), NewImage->Height());
     VMove->SetValue(0);
     HMove->SetValue(0);
 }
@@ -174,14 +182,20 @@ void frmChart::RestoreViewer()
     const ViewerState& was = mViewerBefore;
     Sample->SetPicture(was.sample);
     NewImage->SetPicture(was.newImage);
-    NewImage->setGeometry(was.newImageGeometry);
-    NewImage->SetVisible(was.newImageVisible);
-    mImageFile = was.imageFile;
+    NewImage->Move(was.newImagePlace.left(), was.newImagePlace.top(), was.newImagePlace.width(),
+                   was.newImagePlace.height());
+    mOrigW = was.origW;
+    mOrigH = was.origH;
     ScaleBar->SetMax(was.scaleMax);
     ScaleBar->SetValue(was.scaleValue);
     ScaleBar->SetEnabled(was.scaleEnabled);
-    VMove->SetMax(was.vMax);
-    VMove->SetValue(was.vValue);
-    HMove->SetMax(was.hMax);
-    HMove->SetValue(was.hValue);
+    if (was.scaleEnabled) {
+        // The zoomed picture, then the part the scroll bars had chosen.
+        ApplyZoom();
+        VMove->SetValue(was.vValue);
+        HMove->SetValue(was.hValue);
+        PaintViewport();
+    }
+    NewImage->SetVisible(was.newImageVisible);
+    mImageFile = was.imageFile;
 }

@@ -174,6 +174,11 @@ void TestCapture::fullScreenLeavesOutTheWindow()
     QCOMPARE(Chart().Mode, int(ModeCustom));
     QVERIFY(Chart().Picture2->Visible());
     QVERIFY(!Chart().fraQBColors->Visible());
+    // The shown box is the screen and its border: wider than 32000 twips on
+    // a 2400-pixel screen (36060), which lowers the zoom to 89 %.
+    const QMap<int, QString> readOut{{1280, QStringLiteral("100%")}, {2400, QStringLiteral("89%")}};
+    QVERIFY2(readOut.contains(ScreenSize().width()), "a screen size this test knows");
+    QCOMPARE(Chart().ScaleMeter->Caption(), readOut[ScreenSize().width()]);
 }
 
 // A capture chosen from a pop-up menu: the menu has closed on the screen
@@ -274,26 +279,36 @@ void TestCapture::rectangles()
     QCOMPARE(Difference(rect, expected), QString());
     QCOMPARE(Difference(rect, Opaque(forms::LoadPicture(full)).copy(crop)), QString());
     QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), expected), QString());
+    // Shown at 100 % from its top-left corner.
+    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("100%"));
+    QCOMPARE(Chart().HMove->Value(), 0);
+    QCOMPARE(Chart().VMove->Value(), 0);
+    QCOMPARE(Difference(Chart().NewImage->Image().copy(QRect(QPoint(0, 0), crop.size())), expected), QString());
     QCOMPARE(Chart().Mode, int(ModeCustom));
     QCOMPARE(Chart().Top(), 2400.0);
     QCOMPARE(Chart().Label13->Visible(), label13);
     QVERIFY(Chart().Picture2->Visible());
 }
 
-// Esc on the overlay: the window comes back and the viewer holds what it held.
+// Esc on the overlay: the window comes back and the viewer shows what it
+// showed, zoom and scroll included.
 void TestCapture::escapeGivesUp()
 {
     frmChartProbe(Chart()).cmdCapture_Click();
-    const QImage before = Chart().Sample->Picture();
+    Chart().ScaleBar->SetValue(50);
+    Chart().HMove->SetValue(300);
+    const QImage sample = Chart().Sample->Picture();
+    const QImage shown = Chart().NewImage->Image();
     const QString file = frmChartProbe(Chart()).ImageFile();
-    QImage marked = before.copy();
-    marked.fill(Qt::magenta);
-    Chart().Sample->SetPicture(marked);
     StartRectangle();
+    QVERIFY(frmChartProbe(Chart()).ImageFile() != file);
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("key"),
              QStringLiteral("Escape")});
     QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
-    QCOMPARE(Chart().Sample->Picture(), marked);
+    QCOMPARE(Chart().Sample->Picture(), sample);
+    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("50%"));
+    QCOMPARE(Chart().HMove->Value(), 300);
+    QCOMPARE(Difference(Chart().NewImage->Image(), shown), QString());
     QCOMPARE(frmChartProbe(Chart()).ImageFile(), file);
     QVERIFY(!QFile::exists(CaptureFolder() + QStringLiteral("/TempRect.bmp")));
 }

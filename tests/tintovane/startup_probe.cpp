@@ -6,7 +6,7 @@
 // (the close box), "exit" (the Exit button), else an unload from code.
 
 #include "app/Database.h"
-#include "app/Main.h"
+#include "tintovane/Main.h"
 #include "forms/Application.h"
 #include "vb/App.h"
 #include "mainwindow/frmChart.h"

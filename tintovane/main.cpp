@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "tintovane/Main.h"
 
 #include "forms/Application.h"
 #include "vb/App.h"

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "tintovane/Main.h"
 
 #include "app/Database.h"
 #include "app/Mod_Form.h"
