@@ -4,6 +4,7 @@
 
 #include "app/Database.h"
 #include "app/Mod_Form.h"
+#include "help/mdi_Help.h"
 #include "capture/frmRectangle.h"
 #include "vb/App.h"
 #include "vb/Error.h"
@@ -24,6 +25,7 @@ void frmChart::cmdExit_Click()
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmRectangle::Get().Unload(); });
     trap([this] { Unload(); });
 }
@@ -40,6 +42,7 @@ void frmChart::Form_QueryUnload(int&, int)
     PlayWave(QStringLiteral("erase"), win32::SND_ASYNC);
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
+    trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmRectangle::Get().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });

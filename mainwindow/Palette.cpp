@@ -66,6 +66,11 @@ void frmChart::cmdPreset_Click()
         LeaveAboutView();
     if (Picture2->Visible())
         LeaveImageViewer();
+    TogglePaletteView();
+}
+
+void frmChart::TogglePaletteView()
+{
     Cls();
     if (Mode != ModePicker) {
         ReturnToPickerView();

@@ -194,7 +194,7 @@ void frmChart::Form_MouseDown(int Button, int /*Shift*/, float X, float Y)
         mCapturing = false;
     if (Mode == ModePicker)
         PickInPickerView(X, Y);
-    else if (Mode == ModeCustom || Mode == ModeSafe)
+    else if (PaletteShown())
         PickPaletteBox(X, Y, Mode);
 }
 
@@ -294,7 +294,7 @@ void frmChart::Form_MouseMove(int Button, int /*Shift*/, float X, float Y)
     }
     if (Mode == ModePicker)
         PickInPickerView(X, Y);
-    else if (Mode == ModeCustom || Mode == ModeSafe)
+    else if (PaletteShown())
         PickPaletteBox(X, Y, Mode);
 }
 

@@ -35,6 +35,8 @@ void frmChart::ConnectHandlers()
     ConnectPalette();
     ConnectViewer();
     ConnectThumbnails();
+    ConnectAbout();
+    ConnectHelp();
     ConnectCapture();
 }
 

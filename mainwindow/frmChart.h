@@ -14,6 +14,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -258,8 +259,14 @@ private:
     void cmdADD_Click();
     void lblADDColor_Click();
     void PickPaletteBox(float X, float Y, int32_t mode);
+    // The About view runs with ModeCustom but shows no palette boxes, so its
+    // bare surface picks none.
+    bool PaletteShown() const { return (Mode == ModeCustom || Mode == ModeSafe) && !picOut->Visible(); }
     // The picker view in the checked option's mode, from any other view.
     void ReturnToPickerView();
+    // The palette toggle from its clearing of the surface on: to the palette
+    // view from the picker view, to the picker view from any other.
+    void TogglePaletteView();
     void cboPantone_Click();
     void ShowPantoneRecord();
 
@@ -309,6 +316,30 @@ private:
     int16_t mIconCount = 0;
     QString mSep;
     QString mFilePath;
+
+    // mainwindow/About.cpp: the About view and its credits scroller
+    void ConnectAbout();
+    void mnuAbout_Click();
+    void PaintBlueGradient(forms::PictureBox& box);
+    void ReDrawTimer_Timer();
+    void EndOfCredits();
+    void Image1_MouseMove();
+    void Image2_Click();
+    QStringList mCredits;
+    int16_t mCreditCount = 0;
+    int32_t mCreditTop = 0;
+    int16_t mGradW = 0;
+    int16_t mGradH = 0;
+    int16_t mGradY = 0;
+    float mGradBlue = 0;
+    float mGradStep = 0;
+
+    // mainwindow/Help.cpp: the Help button's menu and the help frame
+    void ConnectHelp();
+    void cmdHelp_Click();
+    void mnuHelp1_Click();
+    forms::MenuItem* mnuAbout;
+    forms::MenuItem* mnuHelp1;
 
     // mainwindow/Capture.cpp: full-screen and rectangle captures
 public:

@@ -2,6 +2,7 @@
 // Every control a form can hold, for the forms that declare many.
 
 #include "CheckBox.h"
+#include "CommandButton.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
 #include "DirListBox.h"

@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "Focus.h"
+#include "Timer.h"
 #include "vb/Error.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,12 @@ void Forget(Form* form)
 } // namespace
 
 Form::Form()
-    : QWidget(nullptr, FixedBorder)
+    : Form(nullptr, FixedBorder)
+{
+}
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , DrawingSurface(this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,6 +97,9 @@ void Form::Load()
 {
     if (mLoaded)
         return;
+    BeforeLoad();
+    if (mLoaded)
+        return;
     mLoaded = true;
     LoadedForms().push_back(this);
     // Closing or hiding windows must not end the process; unloading the last form does.
@@ -113,24 +122,28 @@ void Form::Hide()
 
 void Form::Unload()
 {
-    unload(vbFormCode);
+    UnloadAs(vbFormCode);
 }
 
-bool Form::unload(int unloadMode)
+bool Form::UnloadAs(int unloadMode)
 {
     if (!mLoaded)
         return true;
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
-    if (cancel)
+    if (cancel || !UnloadChildren(unloadMode))
         return false;
     Form_Unload(cancel);
     if (cancel)
         return false;
     mLoaded = false;
     hide();
+    // An unloaded form's timers tick no more.
+    for (TimerControl* timer : findChildren<TimerControl*>())
+        timer->SetEnabled(false);
     Cls();
     Forget(this);
+    emit Unloaded();
     if (LoadedForms().empty()) {
         // Queued, so that a program whose last form unloads before the event
         // loop runs still ends once it does.
@@ -157,7 +170,7 @@ void Form::resizeEvent(QResizeEvent* /*event*/)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(unload(vbFormControlMenu));
+    event->setAccepted(UnloadAs(vbFormControlMenu));
 }
 
 void Form::mousePressEvent(QMouseEvent* event)

@@ -24,6 +24,7 @@ public:
     Form();
     ~Form() override;
 
+
     // Position of the window and size of its client area, in twips.
     double Left() const;
     double Top() const;
@@ -62,7 +63,21 @@ public:
     void SetMousePointer(int pointer) { mPointer.SetPointer(pointer); }
     void SetMouseIcon(const QCursor& icon) { mPointer.SetIcon(icon); }
 
+signals:
+    // The form has unloaded; its next reference may start it afresh.
+    void Unloaded();
+
 protected:
+    // A form that lives inside `parent` with the given window flags.
+    Form(QWidget* parent, Qt::WindowFlags flags);
+    // Runs before a load starts; a form that another must load first loads it here.
+    virtual void BeforeLoad() {}
+    // Unloads what the form holds, after its own Form_QueryUnload; false
+    // when one of them cancels.
+    virtual bool UnloadChildren(int /*unloadMode*/) { return true; }
+    // False when the unload was cancelled.
+    bool UnloadAs(int unloadMode);
+
     virtual void Form_Load() {}
     // Setting `cancel` to non-zero keeps the form loaded.
     virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
@@ -80,8 +95,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // False when the unload was cancelled.
-    bool unload(int unloadMode);
     void setClientSize(const QSize& pixels);
 
     bool mLoaded = false;

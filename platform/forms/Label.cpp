@@ -75,6 +75,14 @@ void Label::SetFont(const QString& name, double points, bool bold)
     fitCaption();
 }
 
+void Label::SetFontUnderline(bool underline)
+{
+    QFont underlined = font();
+    underlined.setUnderline(underline);
+    setFont(underlined);
+    fitCaption();
+}
+
 void Label::fitCaption()
 {
     if (!mAutoSize)

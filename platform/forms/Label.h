@@ -38,6 +38,8 @@ public:
     bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool wrap);
     void SetFont(const QString& name, double points, bool bold);
+    bool FontUnderline() const { return font().underline(); }
+    void SetFontUnderline(bool underline);
 
 private:
     void fitCaption();

@@ -28,6 +28,7 @@ public:
     double Height() const { return mPlacement.Height(*this); }
     void SetWidth(double width) { Move(Left(), Top(), width, Height()); }
     void SetHeight(double height) { Move(Left(), Top(), Width(), height); }
+    void SetTop(double top) { Move(Left(), top, Width(), Height()); }
 
     // The background picture (see DrawingSurface). With AutoSize the box
     // then takes the picture's size, its border around it.

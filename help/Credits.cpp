@@ -1,0 +1,42 @@
+#include "Credits.h"
+
+#include "vb/Numbers.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace credits {
+
+QStringList ReadCredits(const QString& path)
+{
+    QStringList lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&file);
+    QString line;
+    while (lines.size() < MaxLines && in.readLineInto(&line))
+        lines.append(line);
+    return lines;
+}
+
+float LineTop(double fontSize, int i, int32_t creditTop)
+{
+    return static_cast<float>(fontSize * i + 6.0 * i + creditTop);
+}
+
+int32_t LineColour(float y)
+{
+    constexpr int32_t White = 0x00FFFFFF;
+    if (y >= 245)
+        return White;
+    if (y <= 15)
+        return 0;
+    const auto channel = [](double value) { return static_cast<int16_t>(std::min<int16_t>(vb::CInt(value), 255)); };
+    const int16_t grey = channel(255.0 / 235.0 * y);
+    return grey + 256 * grey + 65536 * channel(255.0 / 25.0 * y);
+}
+
+} // namespace credits

@@ -1,0 +1,37 @@
+#include "mdi_Help.h"
+
+#include "frmHelp.h"
+
+#include "forms/MsgBox.h"
+#include "forms/Screen.h"
+
+forms::FormInstance<mdi_Help>& mdi_Help::Instance()
+{
+    static forms::FormInstance<mdi_Help> instance([] { return new mdi_Help; });
+    return instance;
+}
+
+mdi_Help& mdi_Help::Get() { return Instance().Get(); }
+
+mdi_Help::mdi_Help()
+{
+    SetCaption(QStringLiteral(" Tintovane Help"));
+    SetBackColor(0);
+    Move(Left(), Top(), 11160, 6840);
+}
+
+void mdi_Help::Form_Load()
+{
+    forms::MsgBox(QStringLiteral("Click on a picture of a control to learn about it's use."), forms::vbInformation,
+                  QStringLiteral("Tintovane Help"));
+    frmHelp::Get().Show();
+}
+
+void mdi_Help::showEvent(QShowEvent* event)
+{
+    if (!mCentred) {
+        mCentred = true;
+        Move((forms::Screen.Width() - Width()) / 2, (forms::Screen.Height() - Height()) / 2);
+    }
+    MDIForm::showEvent(event);
+}
