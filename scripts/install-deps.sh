@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   unixodbc-dev odbc-mdbtools mdbtools
   libxcb1-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   pulseaudio pulseaudio-utils
 )
 # Node.js runs one reader of the database in the tests; a machine may have it
