@@ -144,6 +144,8 @@ void frmChart::CreateCodeBoxes()
     }
     lblSelColor->SetToolTipText(QStringLiteral("New Color"));
     Label2->SetToolTipText(QStringLiteral("Old Color"));
+    // Its designed colour, which a bad colour file leaves.
+    Label2->SetBackColor(win32::SystemColour(win32::COLOR_WINDOW));
     lblSpyColor->SetToolTipText(QStringLiteral("Mouse is on Color"));
     CaptionLabel(this, QStringLiteral("New"), 621, 94, 55, 12);
     CaptionLabel(this, QStringLiteral("Old"), 621, 126, 55, 12);

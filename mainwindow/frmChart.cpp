@@ -15,6 +15,8 @@ frmChart::frmChart()
 {
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
+    // The ground of the areas the background pictures leave for drawing.
+    SetBackColor(0x00D2D5D5);
     Move(Left(), Top(), 10260, 5910);
     CreateControls();
     ConnectHandlers();
@@ -42,11 +44,8 @@ void frmChart::ConnectHandlers()
 
 QImage frmChart::FormPicture(const QString& name)
 {
-    // A picture of the design that is missing leaves its image empty.
-    QImage picture;
-    vb::ResumeNext trap;
-    trap([&] { picture = forms::LoadPicture(vb::ProgramFile(QStringLiteral("/Images/Buttons/") + name + QStringLiteral(".png"))); });
-    return picture;
+    // Built into the program: a design picture cannot go missing.
+    return forms::LoadPicture(QStringLiteral(":/design/Buttons/") + name + QStringLiteral(".png"));
 }
 
 QString frmChart::StrRev(const QString& k) const { return ::StrRev(k); }

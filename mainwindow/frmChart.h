@@ -198,9 +198,13 @@ private:
     void WriteRGBFields(int32_t colour);
     // The New Color and the R/G/B fields, in this order.
     void TakeColour(int32_t colour);
-    // The marker and the slider arrows invert: the same call draws and erases them.
-    void InvertMarks();
+    // The marker and the slider arrows invert: drawn a second time they are
+    // erased. An erase after a clear of the surface draws nothing.
+    void DrawMarks();
+    void EraseMarks();
     void DrawArrows();
+    void EraseArrows();
+    void ErasePicker();
     // The pure hue, or the colour, under the slider arrows.
     int32_t SliderPixel();
     void PaintHueField(int32_t hue);

@@ -4,12 +4,14 @@
 #include "Focus.h"
 #include "Timer.h"
 #include "vb/Error.h"
+#include "win32/Colours.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <vector>
@@ -158,14 +160,17 @@ void Form::setClientSize(const QSize& pixels)
     ResizeSurface(pixels);
 }
 
-void Form::paintEvent(QPaintEvent* /*event*/)
+void Form::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).drawImage(0, 0, Image());
-}
-
-void Form::resizeEvent(QResizeEvent* /*event*/)
-{
-    ResizeSurface(size());
+    // The kept image has the design size; a window made larger from outside
+    // shows the back colour beyond it.
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        const QRect kept = area.intersected(Image().rect());
+        painter.drawImage(kept, Image(), kept);
+        for (const QRect& beyond : QRegion(area).subtracted(kept))
+            painter.fillRect(beyond, QColor(win32::ToQRgb(BackColor())));
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)

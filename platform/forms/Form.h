@@ -1,7 +1,9 @@
 #pragma once
 // The base of the program's windows: a top-level window with a fixed border,
 // a persistent drawing surface as its client area, and the load / show /
-// unload life cycle. The process ends when the last loaded form unloads.
+// unload life cycle. The surface keeps the size the program gives the form
+// (Move), whatever the window is resized to from outside. The process ends
+// when the last loaded form unloads.
 
 #include "DrawingSurface.h"
 #include "MousePointer.h"
@@ -88,7 +90,6 @@ protected:
     virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
 
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
+#include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "win32/Colours.h"
 
@@ -49,6 +50,19 @@ private slots:
     void imageStretch_data();
     void imageStretch();
     void frameMouseOnItsOwnBackground();
+    void stacking_data();
+    void stacking();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !mPressed)
+            mPressed = qobject_cast<QWidget*>(watched);
+        return false;
+    }
+
+private:
+    QWidget* mPressed = nullptr;
 };
 
 void TestStaticControls::placedInTheContainersUnits_data()
@@ -241,3 +255,56 @@ void TestStaticControls::frameMouseOnItsOwnBackground()
 
 QTEST_MAIN(TestStaticControls)
 #include "tst_staticcontrols.moc"
+
+void TestStaticControls::stacking_data()
+{
+    // Controls made in this order, all over one spot; which one a click there
+    // reaches. "hidden" ones are made hidden.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("a label made after a text box lies under it") << QStringList{"text box", "label"} << 0;
+    QTest::newRow("a label made before a text box") << QStringList{"label", "text box"} << 1;
+    QTest::newRow("an image made after a frame") << QStringList{"frame", "image"} << 0;
+    QTest::newRow("an image made after a picture box") << QStringList{"picture box", "image"} << 0;
+    QTest::newRow("the later of two labels is on top") << QStringList{"label", "label"} << 1;
+    QTest::newRow("an image after a label, both under a text box")
+        << QStringList{"label", "text box", "image"} << 1;
+    QTest::newRow("a label made after a shape") << QStringList{"shape", "label"} << 1;
+    QTest::newRow("a hidden text box takes no click") << QStringList{"label", "hidden text box"} << 0;
+}
+
+void TestStaticControls::stacking()
+{
+    QFETCH(QStringList, made);
+    QFETCH(int, clicked);
+    forms::Form form;
+    form.Move(0, 0, 3000, 3000);
+    std::vector<QWidget*> controls;
+    for (const QString& kind : made) {
+        QWidget* widget = nullptr;
+        if (kind == "label")
+            widget = new forms::Label(&form);
+        else if (kind == "image")
+            widget = new forms::Image(&form);
+        else if (kind == "shape")
+            widget = new forms::ShapeControl(&form);
+        else if (kind.endsWith("text box"))
+            widget = new forms::TextBox(&form);
+        else if (kind == "frame")
+            widget = new forms::Frame(&form);
+        else if (kind == "picture box")
+            widget = new forms::PictureBox(&form);
+        QVERIFY(widget);
+        widget->setGeometry(20, 20, 100, 60);
+        widget->setVisible(!kind.startsWith("hidden"));
+        controls.push_back(widget);
+    }
+    QVERIFY(ShowActive(form));
+    QWidget* reached = nullptr;
+    for (QWidget* widget : controls)
+        widget->installEventFilter(this);
+    mPressed = nullptr;
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(60, 50));
+    reached = mPressed;
+    QCOMPARE(reached, controls[clicked]);
+}
