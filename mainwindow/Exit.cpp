@@ -6,6 +6,7 @@
 #include "capture/frmMagnify.h"
 #include "app/Mod_Form.h"
 #include "help/mdi_Help.h"
+#include "capture/frmRectangle.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -28,6 +29,7 @@ void frmChart::cmdExit_Click()
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmMagnify::Get().Unload(); });
+    trap([] { frmRectangle::Get().Unload(); });
     trap([this] { Unload(); });
 }
 
@@ -46,6 +48,7 @@ void frmChart::Form_QueryUnload(int&, int)
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmMagnify::Get().Unload(); });
+    trap([] { frmRectangle::Get().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });
         rs.reset();

@@ -42,6 +42,7 @@ void frmChart::ConnectHandlers()
     ConnectHelp();
     ConnectScreenPick();
     ConnectTray();
+    ConnectCapture();
 }
 
 QImage frmChart::FormPicture(const QString& name)

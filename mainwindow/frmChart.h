@@ -3,6 +3,7 @@
 // defined in the folder of the area that owns them.
 
 #include "ado/Ado.h"
+#include "capture/CaptureTarget.h"
 #include "colour/ColourTypes.h"
 #include "colour/PickerCanvas.h"
 #include "forms/Controls.h"
@@ -32,7 +33,7 @@ struct LeaveViewer {
     bool restoreToolButton = true; // the Pallette button's resting image and the picker background
 };
 
-class frmChart : public forms::Form, public PickerCanvas {
+class frmChart : public forms::Form, public PickerCanvas, private CaptureTarget {
     Q_OBJECT
     // Tests reach the window's private state through this one friend.
     friend class frmChartProbe;
@@ -377,6 +378,46 @@ private:
     void mnuHelp1_Click();
     forms::MenuItem* mnuAbout;
     forms::MenuItem* mnuHelp1;
+
+    // mainwindow/Capture.cpp: full-screen and rectangle captures
+public:
+    forms::MenuItem* mnuScreen;    // "Full Screen" of mnuCapture
+    forms::MenuItem* mnuRectangle; // "Rectangle" of mnuCapture
+    // The tray menu's capture entries.
+    void mnuTrayScreen_Click();
+    void mnuTrayRectangle_Click();
+
+private:
+    void ConnectCapture();
+    bool CaptureFullScreen();
+    void cmdCapture_Click();
+    void mnuScreen_Click();
+    void cmdRect_Click();
+    void mnuRectangle_Click();
+    // The steps the full-screen commands share; `clearFirst`: the surface is
+    // cleared before the About view is left, else after.
+    void RunFullScreenCommand(bool clearFirst);
+    void RunRectangleCommand(LeaveAbout how);
+    void PutNewImagePicture(const QImage& picture) override;
+    void LoadViewerPictures(const QString& path) override;
+    void PutViewerPictures(const QImage& picture) override;
+    void ResetViewerZoom() override;
+    void ScrollViewerHome() override;
+    void ShowCapturedRectangle() override;
+    void ShowWindow() override;
+    void RestoreViewer() override;
+    // What the viewer showed when a rectangle command began, for its cancel.
+    struct ViewerState {
+        QImage newImage, sample;
+        QRectF newImagePlace; // twips
+        bool newImageVisible = false;
+        double origW = 0, origH = 0;
+        bool scaleEnabled = false;
+        int scaleMax = 0, scaleValue = 0;
+        int hValue = 0, vValue = 0;
+        QString imageFile;
+    };
+    ViewerState mViewerBefore;
 
 protected:
     void Form_Load() override;

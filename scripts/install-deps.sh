@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
-  xvfb xauth xdotool x11-utils trayer libxcb1-dev
+  xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev
   pulseaudio pulseaudio-utils
 )
 # Node.js runs one reader of the database in the tests; a machine may have it

@@ -3,6 +3,7 @@
 #include "Events.h"
 #include "Focus.h"
 #include "Timer.h"
+#include "vb/Error.h"
 #include "win32/Colours.h"
 #include "win32/WindowProc.h"
 
@@ -89,6 +90,15 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
 {
     move(TwipsToPixels(left), TwipsToPixels(top));
     setClientSize(QSize(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height()));
+}
+
+void Form::SetBorderStyle(int style)
+{
+    if (style != vbFormBorderNone && style != vbFixedDialog)
+        vb::Raise(vb::ErrInvalidProperty);
+    mBorderStyle = style;
+    setWindowFlags(style == vbFixedDialog ? FixedBorder
+                                          : Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
 }
 
 void Form::Load()

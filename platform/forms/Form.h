@@ -21,6 +21,7 @@ namespace forms {
 enum UnloadModeConstants : int { vbFormControlMenu = 0, vbFormCode = 1 };
 
 enum FormWindowStateConstants : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum FormBorderStyleConstants : int { vbFormBorderNone = 0, vbFixedDialog = 3 };
 
 class Form : public QWidget, public DrawingSurface {
     Q_OBJECT
@@ -36,6 +37,13 @@ public:
     double Width() const;
     double Height() const;
     void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+
+    // vbFixedDialog (the default) or vbFormBorderNone: no border and no
+    // title; the program alone places such a window (the window manager
+    // neither frames nor moves it) and no taskbar shows it. Set it before
+    // the form is first shown.
+    int BorderStyle() const { return mBorderStyle; }
+    void SetBorderStyle(int style);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -113,6 +121,7 @@ private:
 
     bool mLoaded = false;
     QIcon mIcon;
+    int mBorderStyle = vbFixedDialog;
     MousePointerSetting mPointer{*this};
 };
 

@@ -2,8 +2,11 @@
 
 #include "vb/Error.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
 
 namespace forms {
 
@@ -17,6 +20,25 @@ QImage LoadPicture(const QString& path)
     if (picture.isNull())
         vb::Raise(vb::ErrInvalidPicture);
     return picture;
+}
+
+void SavePicture(const QImage& picture, const QString& path)
+{
+    if (!QFileInfo(path).absoluteDir().exists())
+        vb::Raise(vb::ErrPathNotFound);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        vb::Raise(vb::ErrPathFileAccess);
+    // Opaque formats are written as 24-bit bitmaps.
+    const QImage opaque = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(opaque) || !file.commit())
+        vb::Raise(vb::ErrPathFileAccess);
+}
+
+QImage PictureFromObject(const win32::IPicture& picture)
+{
+    return picture.Pixels();
 }
 
 } // namespace forms

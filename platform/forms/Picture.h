@@ -1,6 +1,8 @@
 #pragma once
 // Pictures loaded from files.
 
+#include "win32/Ole.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,5 +12,15 @@ namespace forms {
 // (File not found) when there is no such file and 481 (Invalid picture) when
 // it cannot be read as a picture. An empty path gives an empty picture.
 QImage LoadPicture(const QString& path = {});
+
+// Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
+// aside and replaces the old one only once wholly written; on failure the
+// old file stays. Raises error 76 (Path not found) when the folder is
+// missing and 75 (Path/File access error) when the file cannot be written.
+void SavePicture(const QImage& picture, const QString& path);
+
+// The forms runtime's picture of a system picture object: its pixels, kept
+// after the object (and the bitmap it owns) is released.
+QImage PictureFromObject(const win32::IPicture& picture);
 
 } // namespace forms

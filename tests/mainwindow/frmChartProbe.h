@@ -22,6 +22,11 @@ public:
     }
     void ResetZoom() { form.ResetZoom(); }
     void Drive_Change() { form.Drive_Change(); }
+    // mainwindow/Capture.cpp
+    void cmdCapture_Click() { form.cmdCapture_Click(); }
+    void cmdRect_Click() { form.cmdRect_Click(); }
+    void mnuScreen_Click() { form.mnuScreen_Click(); }
+    QString ImageFile() const { return form.mImageFile; }
 
     // mainwindow/frmChart.cpp: the pictures of the window's design.
     static QImage FormPicture(const QString& name) { return frmChart::FormPicture(name); }
