@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QImage SnapWindowToPicture(win32::HWND hWndSrc, bool Client, int32_t LeftSrc, int32_t TopSrc, int32_t WidthSrc,
+QImage SnapWindowToPicture(win32::XWindow hWndSrc, bool Client, int32_t LeftSrc, int32_t TopSrc, int32_t WidthSrc,
                            int32_t HeightSrc)
 {
     using namespace win32;

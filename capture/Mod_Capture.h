@@ -11,7 +11,7 @@
 
 // A new picture of the block (LeftSrc, TopSrc, WidthSrc x HeightSrc) of the
 // window's client area (Client) or of the whole window, in pixels.
-QImage SnapWindowToPicture(win32::HWND hWndSrc, bool Client, int32_t LeftSrc, int32_t TopSrc, int32_t WidthSrc,
+QImage SnapWindowToPicture(win32::XWindow hWndSrc, bool Client, int32_t LeftSrc, int32_t TopSrc, int32_t WidthSrc,
                            int32_t HeightSrc);
 
 // A picture that owns the bitmap and the palette (null for none).

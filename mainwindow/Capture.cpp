@@ -24,12 +24,12 @@ constexpr double CapturedTop = 2400;
 
 void frmChart::ConnectCapture()
 {
-    mnuScreen = new forms::MenuItem(*mnuCapture, QStringLiteral("Full Screen"));
-    mnuRectangle = new forms::MenuItem(*mnuCapture, QStringLiteral("Rectangle"));
     cmdCapture->Click = [this] { cmdCapture_Click(); };
     cmdRect->Click = [this] { cmdRect_Click(); };
     mnuScreen->Click = [this] { mnuScreen_Click(); };
     mnuRectangle->Click = [this] { mnuRectangle_Click(); };
+    mnuTrayScreen->Click = [this] { mnuTrayScreen_Click(); };
+    mnuTrayRectangle->Click = [this] { mnuTrayRectangle_Click(); };
 }
 
 bool frmChart::CaptureFullScreen()

@@ -381,8 +381,6 @@ private:
 
     // mainwindow/Capture.cpp: full-screen and rectangle captures
 public:
-    forms::MenuItem* mnuScreen;    // "Full Screen" of mnuCapture
-    forms::MenuItem* mnuRectangle; // "Rectangle" of mnuCapture
     // The tray menu's capture entries.
     void mnuTrayScreen_Click();
     void mnuTrayRectangle_Click();

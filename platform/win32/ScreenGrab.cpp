@@ -95,7 +95,7 @@ std::optional<QRect> WindowArea(xcb_connection_t* c, xcb_window_t window, bool f
         geometry->height + 2 * border);
 }
 
-HDC ScreenDC(HWND hWnd, bool frame)
+HDC ScreenDC(XWindow hWnd, bool frame)
 {
     xcb_connection_t* c = Connection();
     if (!c)
@@ -132,17 +132,17 @@ bool IsNativeRgb32(xcb_connection_t* c, const xcb_screen_t* screen)
 
 } // namespace
 
-HWND GetDesktopWindow()
+XWindow GetDesktopWindow()
 {
     xcb_connection_t* c = Connection();
     return c ? RootScreen(c)->root : 0;
 }
 
-HDC GetDC(HWND hWnd) { return ScreenDC(hWnd, false); }
+HDC GetDC(XWindow hWnd) { return ScreenDC(hWnd, false); }
 
-HDC GetWindowDC(HWND hWnd) { return ScreenDC(hWnd, true); }
+HDC GetWindowDC(XWindow hWnd) { return ScreenDC(hWnd, true); }
 
-int ReleaseDC(HWND /*hWnd*/, HDC hdc)
+int ReleaseDC(XWindow /*hWnd*/, HDC hdc)
 {
     auto& contexts = Contexts();
     const auto found = std::find_if(contexts.begin(), contexts.end(), [hdc](const auto& c) { return c.get() == hdc; });

@@ -12,18 +12,19 @@
 
 namespace win32 {
 
-// An X window id. The desktop window is the root window.
-using HWND = uintptr_t;
+// An X window id, as the screen contexts know windows. The desktop window is
+// the root window.
+using XWindow = uintptr_t;
 
-HWND GetDesktopWindow();
+XWindow GetDesktopWindow();
 
 // The context of a window's client area, or of the whole window with its
 // frame. For the desktop window both are the whole screen. Null when there
 // is no X display or no such window.
-HDC GetDC(HWND hWnd);
-HDC GetWindowDC(HWND hWnd);
+HDC GetDC(XWindow hWnd);
+HDC GetWindowDC(XWindow hWnd);
 // 1 when `hdc` was a screen context and is now released.
-int ReleaseDC(HWND hWnd, HDC hdc);
+int ReleaseDC(XWindow hWnd, HDC hdc);
 
 // Whether `hdc` is a screen context; its area in root-window pixels.
 bool IsScreenDC(HDC hdc);

@@ -136,7 +136,7 @@ void TestScreenGrab::windowContextsStartAtTheWindow_data()
 void TestScreenGrab::windowContextsStartAtTheWindow()
 {
     QFETCH(bool, client);
-    const HWND window = mWindow->winId();
+    const XWindow window = mWindow->winId();
     HDC dc = client ? GetDC(window) : GetWindowDC(window);
     QVERIFY(dc);
     QCOMPARE(ScreenArea(dc), mPlace);
