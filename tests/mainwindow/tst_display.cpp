@@ -165,7 +165,7 @@ private slots:
     void initTestCase();
     void init();
 
-    void noTimerRunsAtRest();
+    void onlyTheSwatchTimerRunsAtRest();
     void scrollerStopsOnlyWithTheViewClosed_data();
     void scrollerStopsOnlyWithTheViewClosed();
     void dragStepRepaintsWhatChanged_data();
@@ -205,13 +205,16 @@ void TestDisplay::init()
     Settle();
 }
 
-// Runs first, while the window is as it started.
-void TestDisplay::noTimerRunsAtRest()
+// Runs first, while the window is as it started: the Pointer swatch's timer
+// is the one that runs.
+void TestDisplay::onlyTheSwatchTimerRunsAtRest()
 {
     QTRY_VERIFY(!Chart().ReDrawTimer->isActive());
     QVERIFY(!Chart().ReDrawTimer->Enabled());
-    for (const QTimer* timer : Chart().findChildren<QTimer*>())
-        QVERIFY2(!timer->isActive(), qPrintable(timer->metaObject()->className()));
+    for (const QTimer* timer : Chart().findChildren<QTimer*>()) {
+        if (timer != Chart().Timer1)
+            QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+    }
 }
 
 void TestDisplay::scrollerStopsOnlyWithTheViewClosed_data()
