@@ -257,6 +257,8 @@ void frmChart::CreateViewerControls()
     Pic2[0] = Place<forms::ShapeControl>(Picture1, 60, 0, 705, 615);
     Pic2[0]->SetVisible(false);
     IconScroll = Place<forms::VScrollBar>(this, Tw(7350), Tw(120), Tw(155), Tw(3495));
+    IconScroll->SetMax(0);
+    IconScroll->SetLargeChange(1);
     lblInfo = Place<forms::Label>(this, Tw(6720), Tw(3600), Tw(600), Tw(195));
     lblInfo->SetCaption(QStringLiteral("Files"));
     lblInfo->SetAlignment(2);
@@ -272,20 +274,28 @@ void frmChart::CreateViewerControls()
     Picture3->SetBackColor(0x00A87856);
     Sample = Place<forms::PictureBox>(Picture3, 0, 0, 4125, 5595);
     Sample->SetBorderStyle(forms::vbBSNone);
+    Sample->SetAutoSize(true);
     Sample->SetVisible(false);
     NewImage = Place<forms::PictureBox>(Picture2, 0, 0, 4125, 3490);
     NewImage->SetBackColor(0x00A87856);
+    NewImage->SetAutoSize(true);
+    NewImage->setCursor(Qt::SizeAllCursor);
 
     ScaleBar = Place<forms::HScrollBar>(this, Tw(2580), Tw(3870), Tw(3605), Tw(140));
     ScaleBar->SetMin(5);
     ScaleBar->SetMax(500);
     ScaleBar->SetValue(100);
     ScaleBar->SetEnabled(false);
+    ScaleBar->SetLargeChange(1);
     Label13 = CaptionLabel(this, QStringLiteral("Scale:"), Tw(2040), Tw(3840), 34, 13);
     ScaleMeter = CaptionLabel(this, QStringLiteral("100%"), Tw(6210), Tw(3840), 34, 13);
     ScaleMeter->SetAutoSize(true);
     HMove = Place<forms::HScrollBar>(this, Tw(2055), Tw(3675), Tw(4125), Tw(155));
     VMove = Place<forms::VScrollBar>(this, Tw(6255), Tw(120), Tw(155), Tw(3495));
+    for (forms::ScrollBar* bar : {static_cast<forms::ScrollBar*>(HMove), static_cast<forms::ScrollBar*>(VMove)}) {
+        bar->SetMax(0);
+        bar->SetLargeChange(1);
+    }
     HideViewerControls();
 }
 

@@ -35,6 +35,7 @@ void frmChart::RememberBrowserPlace()
 void frmChart::Form_Load()
 {
     RememberBrowserPlace();
+    ShowThumbnails();
     HideViewerControls();
 
     // The Pantone table, open for the whole run. A database whose table
@@ -86,6 +87,7 @@ void frmChart::Form_Load()
     LoadLastColor();
     mLoaded = true;
     RememberBrowserPlace();
+    ShowThumbnails();
 
     lblPantone->SetCaption(QStringLiteral("Select a Pantone Color"));
     cboPantone->SetText(QStringLiteral("Pantone Colors"));

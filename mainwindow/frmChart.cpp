@@ -33,6 +33,8 @@ void frmChart::ConnectHandlers()
     ConnectChannelControls();
     ConnectPicker();
     ConnectPalette();
+    ConnectViewer();
+    ConnectThumbnails();
 }
 
 QImage frmChart::FormPicture(const QString& name)

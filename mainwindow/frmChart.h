@@ -8,11 +8,14 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/PictureBox.h"
+#include "vb/Error.h"
 #include "win32/Types.h"
 
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 // How a press on the drawing surface is read (frmChart::Mode).
 enum ModeConstants : int32_t { ModePicker = 0, ModeBrowse = 1, ModeCustom = 2, ModeSafe = 3 };
@@ -258,6 +261,53 @@ private:
     void ReturnToPickerView();
     void cboPantone_Click();
     void ShowPantoneRecord();
+
+private:
+    // mainwindow/Viewer.cpp: zoom, scroll and pan
+    void ConnectViewer();
+    void ApplyZoom();
+    void PaintViewport();
+    // The zoom rule every loader runs after putting a new picture into
+    // Sample and NewImage.
+    void ResetZoom();
+    // Sample's picture, the `from` rectangle of it, stretched onto `to` of
+    // NewImage (both in twips).
+    void PaintFromSample(const QRectF& from, const QRectF& to);
+    void NewImage_MouseDown(int Button, int Shift, float X, float Y);
+    void NewImage_MouseMove(int Button, int Shift, float X, float Y);
+    void NewImage_MouseUp(int Button, int Shift, float X, float Y);
+    double mOrigW = 0;
+    double mOrigH = 0;
+    double mZoomW = 0;
+    double mZoomH = 0;
+    bool mDragging = false;
+    double mDragX = 0;
+    double mDragY = 0;
+    // The file last given to the viewer by the Open dialog or a capture.
+    QString mImageFile;
+
+    // mainwindow/Thumbnails.cpp: the thumbnail strip and the browser lists
+    void ConnectThumbnails();
+    void ShowThumbnails();
+    // Slot `s` shows the picture at `path`; one that cannot be read leaves
+    // the slot empty.
+    void ShowThumbnail(int s, const QString& path);
+    void LayOutStrip();
+    void IconScroll_Change();
+    void picIcon_Click(int16_t Index);
+    void Drive_Change();
+    void Folder_Change();
+    void FileList_Click();
+    // Puts `path`'s picture into Sample and NewImage; one that cannot be read
+    // leaves NewImage fitted to the picture it holds. Returns the error.
+    std::optional<vb::Error> LoadViewerPicture(const QString& path);
+    // A drive or folder that cannot be read: the lists back at the last good
+    // place, then the box and the cue.
+    void DriveError();
+    void RestoreBrowserPlace();
+    int16_t mIconCount = 0;
+    QString mSep;
+    QString mFilePath;
 
 protected:
     void Form_Load() override;

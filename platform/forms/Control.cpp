@@ -10,24 +10,6 @@
 
 namespace forms {
 
-namespace {
-
-// Controls sit in the client area of a form or picture box (inside a picture
-// box's border), and from the outer corner of a frame.
-QPoint ClientOrigin(const QWidget* container)
-{
-    return dynamic_cast<const DrawingSurface*>(container) ? container->contentsRect().topLeft() : QPoint();
-}
-
-double ToContainerUnits(const QWidget* container, int pixels)
-{
-    if (const auto* surface = dynamic_cast<const DrawingSurface*>(container))
-        return surface->ToUnits(pixels);
-    return pixels * double(TwipsPerPixel);
-}
-
-} // namespace
-
 Control::Control(QWidget* self)
     : mSelf(*self)
     , mPointer(*self)
@@ -37,31 +19,27 @@ Control::Control(QWidget* self)
 
 double Control::Left() const
 {
-    return ToContainerUnits(mSelf.parentWidget(), mSelf.x() - ClientOrigin(mSelf.parentWidget()).x());
+    return mPlacement.Left(mSelf);
 }
 
 double Control::Top() const
 {
-    return ToContainerUnits(mSelf.parentWidget(), mSelf.y() - ClientOrigin(mSelf.parentWidget()).y());
+    return mPlacement.Top(mSelf);
 }
 
 double Control::Width() const
 {
-    return ToContainerUnits(mSelf.parentWidget(), mSelf.width());
+    return mPlacement.Width(mSelf);
 }
 
 double Control::Height() const
 {
-    return ToContainerUnits(mSelf.parentWidget(), mSelf.height());
+    return mPlacement.Height(mSelf);
 }
 
 void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height)
 {
-    const QWidget* container = mSelf.parentWidget();
-    const QPoint origin = ClientOrigin(container);
-    mSelf.setGeometry(origin.x() + ToContainerPixels(container, left), origin.y() + ToContainerPixels(container, top),
-        width ? ToContainerPixels(container, *width) : mSelf.width(),
-        height ? ToContainerPixels(container, *height) : mSelf.height());
+    mPlacement.Place(mSelf, left, top, width.value_or(Width()), height.value_or(Height()));
 }
 
 bool Control::Visible() const

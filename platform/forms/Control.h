@@ -4,6 +4,7 @@
 
 #include "Events.h"
 #include "MousePointer.h"
+#include "Placement.h"
 
 #include <QPalette>
 #include <QString>
@@ -21,7 +22,8 @@ enum AlignmentConstants : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter 
 class Control {
 public:
     // Outer geometry in the container's scale units: those of a form or
-    // picture box (from its client area), twips in a frame.
+    // picture box (from its client area), twips in a frame. Fractions are
+    // kept (see Placement).
     double Left() const;
     double Top() const;
     double Width() const;
@@ -58,6 +60,7 @@ protected:
 private:
     QWidget& mSelf;
     MousePointerSetting mPointer;
+    Placement mPlacement;
 };
 
 // The horizontal Qt alignment of an Alignment value; error 380 for others.

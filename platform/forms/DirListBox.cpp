@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMouseEvent>
+#include <QStorageInfo>
 #include <QStyle>
 
 namespace forms {
@@ -13,6 +15,24 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 constexpr int IndentPerLevel = 2;
+
+// The folder each drive was last left on, by the drive's root.
+QHash<QString, QString>& DriveFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+// A drive's root stands for the folder the drive was left on, while that
+// still is one.
+QString DriveFolder(const QString& path)
+{
+    const QString cleaned = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    if (QStorageInfo(cleaned).rootPath() != cleaned)
+        return path;
+    const QString folder = DriveFolders().value(cleaned);
+    return QFileInfo(folder).isDir() ? folder : path;
+}
 
 } // namespace
 
@@ -25,7 +45,7 @@ DirListBox::DirListBox(QWidget* container)
 
 void DirListBox::SetPath(const QString& path)
 {
-    if (!open(path))
+    if (path.isEmpty() || !open(DriveFolder(path)))
         vb::Raise(vb::ErrPathNotFound);
 }
 
@@ -52,8 +72,11 @@ void DirListBox::mouseDoubleClickEvent(QMouseEvent* event)
     // Opened here rather than from a signal: opening refills the list the
     // view is still handling the click on.
     const QListWidgetItem* entry = itemAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && entry && !open(entry->data(PathRole).toString()))
-        fill();
+    if (event->button() != Qt::LeftButton || !entry || open(entry->data(PathRole).toString()))
+        return;
+    fill();
+    if (PathNotFound)
+        PathNotFound();
 }
 
 bool DirListBox::open(const QString& path)
@@ -64,6 +87,7 @@ bool DirListBox::open(const QString& path)
     const QString opened = QDir::cleanPath(folder.absoluteFilePath());
     const bool changed = opened != mPath;
     mPath = opened;
+    DriveFolders().insert(QStorageInfo(mPath).rootPath(), mPath);
     fill();
     if (changed && Change)
         Change();

@@ -18,7 +18,9 @@ public:
     explicit DirListBox(QWidget* container);
 
     // An absolute path; a relative one is taken from the current folder.
-    // Setting a folder that does not exist raises error 76.
+    // Setting a folder that does not exist raises error 76. A drive's root
+    // (see DriveListBox) opens the folder that drive was last left on by
+    // any folder list, as each drive keeps a current folder.
     QString Path() const { return mPath; }
     void SetPath(const QString& path);
     // As the classic list counts: the subfolders are 0 to ListCount() - 1,
@@ -31,6 +33,9 @@ public:
 
     // Path changed, by code or by the user opening an entry.
     std::function<void()> Change;
+    // The user opened an entry that is no folder any more; the list has been
+    // read again.
+    std::function<void()> PathNotFound;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

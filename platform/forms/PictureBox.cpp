@@ -18,10 +18,33 @@ PictureBox::PictureBox(QWidget* container)
 
 void PictureBox::Move(double left, double top, double width, double height)
 {
-    const QWidget* container = parentWidget();
-    setGeometry(ToContainerPixels(container, left), ToContainerPixels(container, top),
-        ToContainerPixels(container, width), ToContainerPixels(container, height));
+    mPlacement.Place(*this, left, top, width, height);
     ResizeSurface(contentsRect().size());
+}
+
+void PictureBox::SetPicture(const QImage& picture)
+{
+    DrawingSurface::SetPicture(picture);
+    fitPicture();
+}
+
+void PictureBox::SetAutoSize(bool autoSize)
+{
+    mAutoSize = autoSize;
+    fitPicture();
+}
+
+void PictureBox::fitPicture()
+{
+    if (!mAutoSize || Picture().isNull())
+        return;
+    const QSize outer = Picture().size() + size() - contentsRect().size();
+    const QWidget* container = parentWidget();
+    const auto units = [container](int pixels) {
+        const auto* surface = dynamic_cast<const DrawingSurface*>(container);
+        return surface ? surface->ToUnits(pixels) : double(pixels * TwipsPerPixel);
+    };
+    Move(Left(), Top(), units(outer.width()), units(outer.height()));
 }
 
 void PictureBox::SetBorderStyle(int style)

@@ -4,6 +4,7 @@
 
 #include "DrawingSurface.h"
 #include "Events.h"
+#include "Placement.h"
 
 #include <QFrame>
 
@@ -18,8 +19,21 @@ public:
     // `container` is the form or picture box it sits on.
     explicit PictureBox(QWidget* container);
 
-    // Outer geometry (border included) in the container's scale units.
+    // Outer geometry (border included) in the container's scale units;
+    // fractions are kept (see Placement).
     void Move(double left, double top, double width, double height);
+    double Left() const { return mPlacement.Left(*this); }
+    double Top() const { return mPlacement.Top(*this); }
+    double Width() const { return mPlacement.Width(*this); }
+    double Height() const { return mPlacement.Height(*this); }
+    void SetWidth(double width) { Move(Left(), Top(), width, Height()); }
+    void SetHeight(double height) { Move(Left(), Top(), Width(), height); }
+
+    // The background picture (see DrawingSurface). With AutoSize the box
+    // then takes the picture's size, its border around it.
+    void SetPicture(const QImage& picture);
+    bool AutoSize() const { return mAutoSize; }
+    void SetAutoSize(bool autoSize);
 
     // vbFixedSingle (the default): a sunken 3-D border; the client area, and
     // so the drawing surface, lies inside it.
@@ -44,7 +58,11 @@ protected:
 private:
     void fire(const MouseEvent& handler, Qt::MouseButtons buttons, const QMouseEvent& event) const;
 
+    void fitPicture();
+
     int mBorderStyle = vbFixedSingle;
+    bool mAutoSize = false;
+    Placement mPlacement;
 };
 
 } // namespace forms

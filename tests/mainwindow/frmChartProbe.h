@@ -7,6 +7,22 @@ class frmChartProbe {
 public:
     explicit frmChartProbe(frmChart& form) : form(form) {}
 
+    // The image viewer: zoom, scroll and pan; the strip and the lists.
+    double OrigW() const { return form.mOrigW; }
+    double OrigH() const { return form.mOrigH; }
+    bool Dragging() const { return form.mDragging; }
+    int16_t ThumbTop() const { return form.mThumbTop; }
+    QString FilePath() const { return form.mFilePath; }
+    QString LastDrive() const { return form.mLastDrive; }
+    QString LastPath() const { return form.mLastPath; }
+    void SetLastPlace(const QString& drive, const QString& path)
+    {
+        form.mLastDrive = drive;
+        form.mLastPath = path;
+    }
+    void ResetZoom() { form.ResetZoom(); }
+    void Drive_Change() { form.Drive_Change(); }
+
 private:
     frmChart& form;
 };

@@ -1,0 +1,577 @@
+// The image viewer of the real main window: zoom, scroll and drag panning,
+// the thumbnail strip and the browser lists, on folders of fixture pictures
+// made here.
+
+#include "frmChartProbe.h"
+
+#include "ProgramFolder.h"
+#include "app/Database.h"
+#include "forms/Application.h"
+#include "mainwindow/frmChart.h"
+#include "vb/App.h"
+#include "winmm/Sound.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// The pixels are read back exactly, so no high-DPI scaling; as the program does.
+[[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
+
+namespace {
+
+frmChart& Chart() { return frmChart::Get(); }
+frmChartProbe Probe() { return frmChartProbe(Chart()); }
+
+// A picture whose pixel (x, y) tells its place: red x, green y, blue the
+// high bits of both, so a shown pixel says which picture pixel it is.
+QImage Numbered(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)));
+    return image;
+}
+
+QPoint PlaceShown(QRgb pixel)
+{
+    return {qRed(pixel) | ((qBlue(pixel) >> 4) << 8), qGreen(pixel) | ((qBlue(pixel) & 0xF) << 8)};
+}
+
+QImage Plain(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(90, 140, 200));
+    return image;
+}
+
+// A GIF of one pixel, as Qt writes none.
+const QByteArray TinyGif = QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
+
+QStringList CuesAskedFor()
+{
+    QStringList cues;
+    for (const win32::SoundRequest& request : win32::SoundRequests())
+        cues << QFileInfo(request.soundName).completeBaseName();
+    return cues;
+}
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList cuesBefore;
+};
+
+// Closes every message box with OK and remembers it.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { closeBox(); });
+        mTimer.start(10);
+    }
+    QList<SeenBox> seen;
+
+private:
+    void closeBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append({box->windowTitle(), box->text(), box->icon(), CuesAskedFor()});
+        box->button(QMessageBox::Ok)->click();
+        Chart().activateWindow();
+    }
+    QTimer mTimer;
+};
+
+// Real pointer input through the X server.
+bool Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    const bool ran = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    QTest::qWait(50);
+    return ran;
+}
+
+// Moves the pointer to `at` of `widget`, which may lie outside it.
+bool PointerTo(QWidget* widget, QPoint at)
+{
+    const QPoint onScreen = widget->mapToGlobal(at);
+    return Xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y())});
+}
+
+// The captions of the strip's shown slots, in slot order.
+QStringList ShownCaptions()
+{
+    QStringList captions;
+    for (forms::Label* caption : Chart().Label1) {
+        if (caption->Visible())
+            captions << caption->Caption();
+    }
+    return captions;
+}
+
+int SlotOf(const QString& name)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (Chart().Label1[i]->Visible() && Chart().Label1[i]->Caption() == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void theLoadFillsTheStripHidden();
+    void zoomTable_data();
+    void zoomTable();
+    void zoomLimits_data();
+    void zoomLimits();
+    void aSmallPictureAfterALargeOne();
+    void zoomingAfterScrollingShowsTheTopLeft();
+    void dragIsClampedAtBothEnds();
+    void thumbnailFit_data();
+    void thumbnailFit();
+    void theListFiltersAndSorts();
+    void iconScroll_data();
+    void iconScroll();
+    void aThumbnailClickLoadsAndRewindsTheStrip();
+    void anUnreadablePictureKeepsTheShownOne();
+    void aVanishedFolderIsTheDriveError();
+    void aVanishedLastPlaceFallsBackToTheProgramFolder_data();
+    void aVanishedLastPlaceFallsBackToTheProgramFolder();
+    void aFolderChosenThroughTheListsShowsItsPictures();
+
+private:
+    QString Fixture(const QString& name) const { return mFixtures.filePath(name); }
+    void OpenFolder(const QString& name);
+    void Choose(const QString& file);
+    QTemporaryDir mProgram;
+    QTemporaryDir mFixtures;
+};
+
+void TestViewer::initTestCase()
+{
+    QVERIFY(mProgram.isValid() && mFixtures.isValid());
+    QVERIFY(CopyProgramFolder(PROGRAM_DIR, mProgram.path()));
+    QApplication::setApplicationName(QStringLiteral("Tintovane"));
+    vb::App::SetPath(mProgram.path());
+
+    QDir root(mFixtures.path());
+    for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone"})
+        QVERIFY(root.mkpath(QLatin1String(folder)));
+    QVERIFY(Numbered(300, 200).save(Fixture("zoom/p300x200.bmp")));
+    QVERIFY(Numbered(600, 500).save(Fixture("zoom/p600x500.bmp")));
+    for (const QSize size : {QSize(2400, 100), QSize(463, 100), QSize(2400, 1996), QSize(2400, 2600), QSize(50000, 1)})
+        QVERIFY(Plain(size.width(), size.height())
+                    .save(Fixture(QStringLiteral("zoom/p%1x%2.jpg").arg(size.width()).arg(size.height()))));
+
+    QVERIFY(Numbered(200, 100).save(Fixture("fit/a_wide.bmp")));
+    QVERIFY(Plain(100, 200).save(Fixture("fit/B_TALL.JPG")));
+    QVERIFY(Numbered(110, 100).save(Fixture("fit/c_near.bmp")));
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(Plain(64, 64).save(&buffer, "JPEG"));
+    }
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile file(Fixture(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    QVERIFY(write("fit/d_cut.jpg", jpeg.left(120)));
+    QVERIFY(write("fit/e_text.jpg", "not a picture\n"));
+    QVERIFY(write("fit/f_tiny.gif", TinyGif));
+    QVERIFY(write("fit/g_notes.txt", "notes\n"));
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        if (i < 10)
+            QVERIFY(Numbered(30, 20).save(Fixture("ten/" + name)));
+        QVERIFY(Numbered(30, 20).save(Fixture("twelve/" + name)));
+    }
+    QVERIFY(Numbered(300, 200).save(Fixture("start/one.bmp")));
+    QVERIFY(Numbered(200, 200).save(Fixture("start/two.jpg")));
+    QVERIFY(Numbered(300, 200).save(Fixture("tree/pictures/shown.bmp")));
+
+    // The lists start in the process's current folder.
+    QVERIFY(QDir::setCurrent(Fixture("start")));
+    ConnectDatabase();
+    Chart().Show();
+    QVERIFY(QTest::qWaitForWindowActive(&Chart()));
+}
+
+void TestViewer::init()
+{
+    win32::ClearSoundRequests();
+}
+
+void TestViewer::OpenFolder(const QString& name)
+{
+    Chart().Folder->SetPath(Fixture(name));
+    QCOMPARE(Chart().FileList->Path(), QDir::cleanPath(Fixture(name)));
+}
+
+void TestViewer::Choose(const QString& file)
+{
+    for (int i = 0; i < Chart().FileList->ListCount(); ++i) {
+        if (Chart().FileList->List(i) == file) {
+            Chart().FileList->SetListIndex(i);
+            return;
+        }
+    }
+    QFAIL(qPrintable("not listed: " + file));
+}
+
+void TestViewer::theLoadFillsTheStripHidden()
+{
+    // Filled from the starting folder, while the viewer stays hidden.
+    QCOMPARE(ShownCaptions(), (QStringList{"one.bmp", "two.jpg"}));
+    QVERIFY(!Chart().Picture1->isVisible());
+    QVERIFY(!Chart().Picture2->isVisible());
+    QCOMPARE(Chart().picIcon[0]->ToolTipText(), QStringLiteral("one.bmp"));
+    QVERIFY(!Chart().picIcon[1]->Picture().isNull());
+    // Before any loader or folder change, a press starts no drag.
+    QVERIFY(!Chart().ScaleBar->Enabled());
+    Chart().NewImage->MouseDown(1, 0, 100, 100);
+    QVERIFY(!Probe().Dragging());
+}
+
+void TestViewer::zoomTable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QSizeF>("shown"); // twips
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<int>("hMax");
+    QTest::addColumn<int>("vMax");
+    // The picture's pixels under the centres of the first and the last
+    // pixel of the client area.
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("last");
+    // 300 x 200 pixels and the sunken border: 4560 x 3060 twips.
+    QTest::newRow("100 %") << "p300x200.bmp" << 100 << QSizeF(4125, 3060) << QSize(275, 204) << 435 << 0
+                           << QPoint(0, 0) << QPoint(270, 199);
+    QTest::newRow("50 %") << "p300x200.bmp" << 50 << QSizeF(2280, 1530) << QSize(152, 102) << 0 << 0 << QPoint(1, 1)
+                          << QPoint(295, 195);
+    QTest::newRow("5 %: 15.2 x 10.2 pixels") << "p300x200.bmp" << 5 << QSizeF(228, 153) << QSize(15, 10) << 0 << 0
+                                            << QPoint(10, 10) << QPoint(210, 110);
+    QTest::newRow("500 %") << "p300x200.bmp" << 500 << QSizeF(4125, 3490) << QSize(275, 233) << 18675 << 11810
+                           << QPoint(0, 0) << QPoint(54, 45);
+}
+
+void TestViewer::zoomTable()
+{
+    QFETCH(QString, file);
+    QFETCH(int, zoom);
+    QFETCH(QSizeF, shown);
+    QFETCH(QSize, pixels);
+    QFETCH(int, hMax);
+    QFETCH(int, vMax);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, last);
+    OpenFolder("zoom");
+    Choose(file);
+    QCOMPARE(Probe().OrigW(), 4560.0);
+    QCOMPARE(Probe().OrigH(), 3060.0);
+    Chart().ScaleBar->SetValue(zoom);
+    QCOMPARE(Chart().ScaleMeter->Caption(), QString::number(zoom) + "%");
+    QCOMPARE(Chart().NewImage->Width(), shown.width());
+    QCOMPARE(Chart().NewImage->Height(), shown.height());
+    QCOMPARE(Chart().NewImage->size(), pixels);
+    QCOMPARE(Chart().HMove->Max(), hMax);
+    QCOMPARE(Chart().VMove->Max(), vMax);
+    const QImage& surface = Chart().NewImage->Image();
+    QCOMPARE(PlaceShown(surface.pixel(0, 0)), first);
+    QCOMPARE(PlaceShown(surface.pixel(surface.width() - 1, surface.height() - 1)), last);
+}
+
+void TestViewer::zoomLimits_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("36060 twips wide: 89") << "p2400x100.jpg" << 89 << 89;
+    QTest::newRow("7005 twips wide: 457") << "p463x100.jpg" << 457 << 100;
+    QTest::newRow("the height within the width's 89") << "p2400x1996.jpg" << 89 << 89;
+    QTest::newRow("the height lowers it to 82") << "p2400x2600.jpg" << 82 << 82;
+    QTest::newRow("too wide for 5 % keeps 5") << "p50000x1.jpg" << 5 << 5;
+}
+
+void TestViewer::zoomLimits()
+{
+    QFETCH(QString, file);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    OpenFolder("zoom");
+    Choose(file);
+    QCOMPARE(Chart().ScaleBar->Max(), maximum);
+    QCOMPARE(Chart().ScaleBar->Value(), value);
+    QCOMPARE(Chart().ScaleMeter->Caption(), QString::number(value) + "%");
+    // The zoomed picture ends a few twips past 32000 at most.
+    QVERIFY(value / 100.0 * Probe().OrigW() < 32100 || value == 5);
+}
+
+void TestViewer::aSmallPictureAfterALargeOne()
+{
+    OpenFolder("zoom");
+    Choose("p2400x100.jpg");
+    QCOMPARE(Chart().ScaleBar->Max(), 89);
+    Choose("p300x200.bmp");
+    QCOMPARE(Chart().ScaleBar->Max(), 500);
+    QCOMPARE(Chart().ScaleBar->Value(), 100);
+    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("100%"));
+    QCOMPARE(Chart().HMove->Max(), 435);
+}
+
+void TestViewer::zoomingAfterScrollingShowsTheTopLeft()
+{
+    OpenFolder("zoom");
+    Choose("p600x500.bmp");
+    Chart().HMove->SetValue(300);
+    Chart().VMove->SetValue(150);
+    const QImage& surface = Chart().NewImage->Image();
+    QCOMPARE(PlaceShown(surface.pixel(0, 0)), QPoint(20, 10));
+    Chart().ScaleBar->SetValue(200);
+    QCOMPARE(PlaceShown(surface.pixel(0, 0)), QPoint(0, 0));
+    QCOMPARE(Chart().HMove->Value(), 300);
+    // The next scroll step repaints from the bars: 301 twips at 200 %.
+    Chart().HMove->SetValue(301);
+    QCOMPARE(PlaceShown(surface.pixel(0, 0)), QPoint(10, 5));
+    QCOMPARE(PlaceShown(surface.pixel(3, 0)), QPoint(11, 5));
+}
+
+void TestViewer::dragIsClampedAtBothEnds()
+{
+    OpenFolder("zoom");
+    Choose("p600x500.bmp"); // 9060 x 7560 twips: maxima 4935 and 4070
+    QCOMPARE(Chart().HMove->Max(), 4935);
+    QCOMPARE(Chart().VMove->Max(), 4070);
+    Chart().HMove->SetValue(600);
+    Chart().VMove->SetValue(450);
+    const QString window = QString::number(Chart().winId());
+    QVERIFY(PointerTo(Chart().NewImage, QPoint(100, 100)));
+    QVERIFY(Xdotool({"mousedown", "1"}));
+    QVERIFY(Probe().Dragging());
+    // 300 twips right and 150 down lower the offsets by as much.
+    QVERIFY(PointerTo(Chart().NewImage, QPoint(120, 110)));
+    QCOMPARE(Chart().HMove->Value(), 300);
+    QCOMPARE(Chart().VMove->Value(), 300);
+    // Beyond the picture's left and top edges: offset 0.
+    QVERIFY(PointerTo(Chart().NewImage, QPoint(250, 200)));
+    QCOMPARE(Chart().HMove->Value(), 0);
+    QCOMPARE(Chart().VMove->Value(), 0);
+    const QImage& surface = Chart().NewImage->Image();
+    QCOMPARE(PlaceShown(surface.pixel(0, 0)), QPoint(0, 0));
+    // Far outside the shown image, the moves still come: the maxima.
+    QVERIFY(PointerTo(Chart().NewImage, QPoint(-300, -300)));
+    QCOMPARE(Chart().HMove->Value(), 4935);
+    QCOMPARE(Chart().VMove->Value(), 4070);
+    QCOMPARE(PlaceShown(surface.pixel(0, 0)), QPoint(329, 271));
+    QVERIFY(Xdotool({"mouseup", "1"}));
+    QVERIFY(!Probe().Dragging());
+    QVERIFY(PointerTo(Chart().NewImage, QPoint(100, 100)));
+    QCOMPARE(Chart().HMove->Value(), 4935);
+}
+
+void TestViewer::thumbnailFit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSizeF>("slot");
+    QTest::addColumn<bool>("hasPicture");
+    QTest::newRow("2:1") << "a_wide.bmp" << QSizeF(705, 352.5) << true;
+    QTest::newRow("1:2, an upper-case .JPG") << "B_TALL.JPG" << QSizeF(307.5, 615) << true;
+    QTest::newRow("1.1:1, taller than the box") << "c_near.bmp" << QSizeF(705, 705 / 1.1) << true;
+    QTest::newRow("a truncated JPEG: empty box") << "d_cut.jpg" << QSizeF(705, 615) << false;
+    QTest::newRow("text named .jpg: empty box") << "e_text.jpg" << QSizeF(705, 615) << false;
+    QTest::newRow("GIF of one pixel: square") << "f_tiny.gif" << QSizeF(615, 615) << true;
+}
+
+void TestViewer::thumbnailFit()
+{
+    QFETCH(QString, file);
+    QFETCH(QSizeF, slot);
+    QFETCH(bool, hasPicture);
+    OpenFolder("fit");
+    const int s = SlotOf(file);
+    QVERIFY(s >= 0);
+    QVERIFY(Chart().picIcon[s]->Visible());
+    QCOMPARE(Chart().picIcon[s]->Width(), slot.width());
+    QCOMPARE(Chart().picIcon[s]->Height(), slot.height());
+    QCOMPARE(!Chart().picIcon[s]->Picture().isNull(), hasPicture);
+    // Each caption stands 20 twips under its slot, each slot under the
+    // caption above.
+    QCOMPARE(Chart().Label1[s]->Top(), Chart().picIcon[s]->Top() + slot.height() + 20);
+    if (s > 1)
+        QCOMPARE(Chart().picIcon[s]->Top(), Chart().Label1[s - 1]->Top() + 195 + 20);
+}
+
+void TestViewer::theListFiltersAndSorts()
+{
+    OpenFolder("fit");
+    QStringList listed;
+    for (int i = 0; i < Chart().FileList->ListCount(); ++i)
+        listed << Chart().FileList->List(i);
+    QCOMPARE(listed, (QStringList{"a_wide.bmp", "B_TALL.JPG", "c_near.bmp", "d_cut.jpg", "e_text.jpg", "f_tiny.gif"}));
+    QCOMPARE(Chart().lblInfo->Caption(), QStringLiteral("6 Files"));
+    QCOMPARE(ShownCaptions(), listed);
+}
+
+void TestViewer::iconScroll_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("10 files at 0") << "ten" << 3 << 0
+                                   << QStringList{"00.bmp", "01.bmp", "02.bmp", "03.bmp", "04.bmp", "05.bmp", "06.bmp",
+                                                  "07.bmp"};
+    QTest::newRow("10 files at 3: slot 7 hidden")
+        << "ten" << 3 << 3 << QStringList{"03.bmp", "04.bmp", "05.bmp", "06.bmp", "07.bmp", "08.bmp", "09.bmp"};
+    QTest::newRow("6 files: maximum 0") << "fit" << 0 << 0
+                                                             << QStringList{"a_wide.bmp", "B_TALL.JPG", "c_near.bmp",
+                                                                            "d_cut.jpg", "e_text.jpg", "f_tiny.gif"};
+    QTest::newRow("12 files at 5") << "twelve" << 5 << 5
+                                   << QStringList{"05.bmp", "06.bmp", "07.bmp", "08.bmp", "09.bmp", "10.bmp", "11.bmp"};
+}
+
+void TestViewer::iconScroll()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(QStringList, captions);
+    OpenFolder(folder);
+    QCOMPARE(Chart().IconScroll->Max(), maximum);
+    QCOMPARE(Chart().IconScroll->Value(), 0);
+    Chart().IconScroll->SetValue(value);
+    QCOMPARE(Probe().ThumbTop(), int16_t(value));
+    QCOMPARE(ShownCaptions(), captions);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(Chart().picIcon[i]->Visible(), i < captions.size());
+}
+
+void TestViewer::aThumbnailClickLoadsAndRewindsTheStrip()
+{
+    OpenFolder("twelve");
+    Chart().IconScroll->SetValue(4);
+    QTest::mouseClick(Chart().picIcon[2], Qt::LeftButton);
+    QCOMPARE(Probe().FilePath(), Fixture("twelve/06.bmp"));
+    QCOMPARE(Chart().FileList->ListIndex(), 6);
+    QCOMPARE(Probe().ThumbTop(), int16_t(0));
+    QCOMPARE(Chart().Label1[0]->Caption(), QStringLiteral("00.bmp"));
+    QCOMPARE(Chart().IconScroll->Value(), 4);
+    QCOMPARE(Probe().OrigW(), 34.0 * 15);
+}
+
+void TestViewer::anUnreadablePictureKeepsTheShownOne()
+{
+    OpenFolder("fit");
+    QTest::mouseClick(Chart().picIcon[SlotOf("a_wide.bmp")], Qt::LeftButton);
+    Chart().ScaleBar->SetValue(50);
+    const QImage shown = Chart().Sample->Picture();
+    for (const char* bad : {"d_cut.jpg", "e_text.jpg"}) {
+        BoxCloser boxes;
+        QTest::mouseClick(Chart().picIcon[SlotOf(QLatin1String(bad))], Qt::LeftButton);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.contains(QLatin1String(bad)));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+        // The picture stays, and so does the size the zoom is reckoned from.
+        QCOMPARE(Chart().Sample->Picture(), shown);
+        QCOMPARE(Probe().OrigW(), 204.0 * 15);
+        QCOMPARE(Probe().OrigH(), 104.0 * 15);
+        QCOMPARE(Chart().ScaleBar->Value(), 100);
+        QCOMPARE(PlaceShown(Chart().NewImage->Image().pixel(150, 50)), QPoint(150, 50));
+    }
+}
+
+void TestViewer::aVanishedFolderIsTheDriveError()
+{
+    const QString home = Fixture("tree");
+    Probe().SetLastPlace(QStorageInfo(home).rootPath(), Fixture("tree/pictures"));
+    Chart().Folder->SetPath(home);
+    QVERIFY(QDir(Fixture("tree/gone")).removeRecursively());
+    const QList<QListWidgetItem*> entries = Chart().Folder->findItems("gone", Qt::MatchEndsWith);
+    QCOMPARE(entries.size(), 1);
+    BoxCloser boxes;
+    QTest::mouseDClick(Chart().Folder->viewport(), Qt::LeftButton, {},
+                       Chart().Folder->visualItemRect(entries[0]).center());
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!!!"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Drive Reading Error"));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+    // The lists were back at the last good place before the box, the cue after it.
+    QVERIFY(!boxes.seen[0].cuesBefore.contains(QStringLiteral("BOING")));
+    QCOMPARE(CuesAskedFor().last(), QStringLiteral("BOING"));
+    QCOMPARE(Chart().Folder->Path(), QDir::cleanPath(Fixture("tree/pictures")));
+    QCOMPARE(Chart().FileList->Path(), QDir::cleanPath(Fixture("tree/pictures")));
+    QVERIFY(QDir().mkpath(Fixture("tree/gone")));
+}
+
+void TestViewer::aVanishedLastPlaceFallsBackToTheProgramFolder_data()
+{
+    QTest::addColumn<bool>("driveGone");
+    QTest::newRow("the folder gone") << false;
+    QTest::newRow("the drive gone too") << true;
+}
+
+void TestViewer::aVanishedLastPlaceFallsBackToTheProgramFolder()
+{
+    QFETCH(bool, driveGone);
+    const QString drive = driveGone ? QStringLiteral("/no-such-drive") : QStorageInfo(Fixture("tree")).rootPath();
+    Probe().SetLastPlace(drive, Fixture("tree/also-gone"));
+    Chart().Folder->SetPath(Fixture("tree"));
+    QVERIFY(QDir(Fixture("tree/gone")).removeRecursively());
+    const QList<QListWidgetItem*> entries = Chart().Folder->findItems("gone", Qt::MatchEndsWith);
+    QCOMPARE(entries.size(), 1);
+    BoxCloser boxes;
+    QTest::mouseDClick(Chart().Folder->viewport(), Qt::LeftButton, {},
+                       Chart().Folder->visualItemRect(entries[0]).center());
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(Chart().Folder->Path(), QDir::cleanPath(mProgram.path()));
+    QCOMPARE(Chart().FileList->Path(), QDir::cleanPath(mProgram.path()));
+    QCOMPARE(Probe().LastPath(), QDir::cleanPath(mProgram.path()));
+    QCOMPARE(Probe().LastDrive(), QStorageInfo(mProgram.path()).rootPath());
+    QVERIFY(QDir().mkpath(Fixture("tree/gone")));
+}
+
+void TestViewer::aFolderChosenThroughTheListsShowsItsPictures()
+{
+    Chart().Folder->SetPath(Fixture("tree"));
+    const QList<QListWidgetItem*> entries = Chart().Folder->findItems("pictures", Qt::MatchEndsWith);
+    QCOMPARE(entries.size(), 1);
+    Chart().Folder->scrollToItem(entries[0]);
+    QVERIFY(PointerTo(Chart().Folder->viewport(), Chart().Folder->visualItemRect(entries[0]).center()));
+    QVERIFY(Xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
+    QTRY_COMPARE(Chart().FileList->Path(), QDir::cleanPath(Fixture("tree/pictures")));
+    QTRY_VERIFY(Chart().Picture2->isVisible());
+    QCOMPARE(Chart().Mode, ModeBrowse);
+    QCOMPARE(Chart().lblInfo->Caption(), QStringLiteral("1 Files"));
+    QVERIFY(PointerTo(Chart().FileList->viewport(), Chart().FileList->visualItemRect(Chart().FileList->item(0)).center()));
+    QVERIFY(Xdotool({"click", "1"}));
+    QTRY_COMPARE(Probe().FilePath(), Fixture("tree/pictures/shown.bmp"));
+    // What the screen shows of the viewport: the picture from its top-left
+    // corner, inside the sunken border.
+    QTest::qWait(50);
+    const QImage grabbed = Chart().NewImage->grab().toImage();
+    const QPoint client = Chart().NewImage->contentsRect().topLeft();
+    for (const QPoint at : {QPoint(0, 0), QPoint(123, 45), QPoint(270, 199)})
+        QCOMPARE(PlaceShown(grabbed.pixel(client + at)), at);
+}
+
+QTEST_MAIN(TestViewer)
+#include "tst_viewer.moc"
