@@ -6,10 +6,11 @@
 // (the close box), "exit" (the Exit button), else an unload from code.
 
 #include "app/Database.h"
-#include "tintovane/Main.h"
 #include "forms/Application.h"
-#include "vb/App.h"
 #include "mainwindow/frmChart.h"
+#include "mainwindow/frmChartProbe.h"
+#include "tintovane/Main.h"
+#include "vb/App.h"
 #include "winmm/Sound.h"
 
 #include <QAbstractButton>
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
             if (way == QLatin1String("close"))
                 chart.close();
             else if (way == QLatin1String("exit"))
-                chart.cmdExit_Click();
+                frmChartProbe(chart).cmdExit_Click();
             else
                 chart.Unload();
         });
