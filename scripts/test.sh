@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/install-test-node.sh
 scripts/build.sh -DTINTOVANE_WERROR=ON
-scripts/build.sh -B build-asan -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=ON
+# Without -Werror: GCC's flow warnings see false bounds violations in
+# sanitized code at -O2; the build above keeps the tree warning-free.
+scripts/build.sh -B build-asan -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=OFF
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
