@@ -5,6 +5,7 @@
 
 #include "forms/Beep.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -118,7 +119,7 @@ void frmChart::txtRGB_Change(int16_t Index)
 {
     if (mChannelGuard || mBusy)
         return;
-    mChannelGuard = true;
+    const QScopedValueRollback guard(mChannelGuard, true);
     forms::TextBox& box = *txtRGB[Index];
     const bool hex = chkHex->Value() != forms::vbUnchecked;
     const QString kept = ChannelDigits(box.Text(), hex);
@@ -131,7 +132,6 @@ void frmChart::txtRGB_Change(int16_t Index)
     mLastChannelText[Index] = box.Text();
     if (value <= kChannelMax)
         hsbRGB[Index]->SetValue(value);
-    mChannelGuard = false;
 }
 
 void frmChart::txtRGB_KeyPress(int16_t /*Index*/, int& KeyAscii)

@@ -9,6 +9,7 @@
 #include "vb/Strings.h"
 #include "win32/Colours.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <limits>
@@ -126,40 +127,41 @@ void frmChart::WriteChannelBoxes(int16_t r, int16_t g, int16_t b)
 
 void frmChart::ShowColor()
 {
-    mBusy = true;
-    const int32_t code = FindSysColorCode(mColor);
-    int32_t c;
-    if (code < -1) {
-        const int i = code & 0xFF;
-        cboSysColors->SetListIndex(i);
-        txtColor[6]->SetText(mSysColorConsts[cboSysColors->ListIndex()]);
-        txtColor[7]->SetText(QStringLiteral("&H") + vb::Hex(code) + QStringLiteral("&"));
-        c = win32::GetSysColor(i);
-    } else {
-        c = mColor;
-        txtColor[6]->SetText(NotAvailable());
-        txtColor[7]->SetText(NotAvailable());
-        cboSysColors->SetListIndex(-1);
-    }
-    lblSelColor->SetBackColor(c);
-    txtColor[0]->SetText(ColourConstant(c));
-    PressQBCellOfColor();
-
     int16_t r, g, b;
-    Channels(c, r, g, b);
-    txtColor[2]->SetText(RGBText(r, g, b));
-    txtColor[3]->SetText(QString::number(c));
-    const QString h6 = H6(c);
-    txtColor[5]->SetText(QStringLiteral("&H") + h6 + QStringLiteral("&"));
-    txtColor[4]->SetText(QStringLiteral("#") + RRGGBB(h6));
-    for (forms::TextBox* box : txtColor)
-        box->SetEnabled(!box->Text().contains(NotAvailable()));
+    {
+        const QScopedValueRollback busy(mBusy, true);
+        const int32_t code = FindSysColorCode(mColor);
+        int32_t c;
+        if (code < -1) {
+            const int i = code & 0xFF;
+            cboSysColors->SetListIndex(i);
+            txtColor[6]->SetText(mSysColorConsts[cboSysColors->ListIndex()]);
+            txtColor[7]->SetText(QStringLiteral("&H") + vb::Hex(code) + QStringLiteral("&"));
+            c = win32::GetSysColor(i);
+        } else {
+            c = mColor;
+            txtColor[6]->SetText(NotAvailable());
+            txtColor[7]->SetText(NotAvailable());
+            cboSysColors->SetListIndex(-1);
+        }
+        lblSelColor->SetBackColor(c);
+        txtColor[0]->SetText(ColourConstant(c));
+        PressQBCellOfColor();
 
-    for (int i = 0; i < 3; ++i)
-        hsbRGB[i]->SetValue(i == 0 ? r : i == 1 ? g : b);
-    hsbShade->SetValue(vb::CInt((r + g + b) / 3.0));
-    WriteChannelBoxes(r, g, b);
-    mBusy = false;
+        Channels(c, r, g, b);
+        txtColor[2]->SetText(RGBText(r, g, b));
+        txtColor[3]->SetText(QString::number(c));
+        const QString h6 = H6(c);
+        txtColor[5]->SetText(QStringLiteral("&H") + h6 + QStringLiteral("&"));
+        txtColor[4]->SetText(QStringLiteral("#") + RRGGBB(h6));
+        for (forms::TextBox* box : txtColor)
+            box->SetEnabled(!box->Text().contains(NotAvailable()));
+
+        for (int i = 0; i < 3; ++i)
+            hsbRGB[i]->SetValue(i == 0 ? r : i == 1 ? g : b);
+        hsbShade->SetValue(vb::CInt((r + g + b) / 3.0));
+        WriteChannelBoxes(r, g, b);
+    }
 
     Text1->SetText(QString::number(r));
     Text2->SetText(QString::number(g));
@@ -176,7 +178,7 @@ void frmChart::ShowColor()
 
 void frmChart::WriteColorCodes()
 {
-    mBusy = true;
+    const QScopedValueRollback busy(mBusy, true);
     const int32_t c = lblSelColor->BackColor();
     int16_t r, g, b;
     Channels(c, r, g, b);
@@ -193,7 +195,6 @@ void frmChart::WriteColorCodes()
         hsbRGB[i]->SetValue(i == 0 ? r : i == 1 ? g : b);
     hsbShade->SetValue(vb::CInt((r + g + b) / 3.0));
     WriteChannelBoxes(r, g, b);
-    mBusy = false;
 }
 
 void frmChart::cboSysColors_Click()

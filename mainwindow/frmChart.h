@@ -1,6 +1,8 @@
 #pragma once
-// The main window: its controls and form state in one place. Its handlers are
-// defined in the folder of the area that owns them.
+// The main window: its controls and form state in one place. The public
+// section is the window's interface to the rest of the program; below it each
+// area's private routines and state, in a section headed by the file that
+// defines them.
 
 #include "ado/Ado.h"
 #include "capture/CaptureTarget.h"
@@ -42,7 +44,7 @@ public:
     // The one main window, created on first reference (loaded on first Show).
     static frmChart& Get();
 
-    // Public operations of the window.
+    // frmChart.cpp: public operations of the window.
     QString StrRev(const QString& k) const;
     void GetHexVal(int16_t Red, int16_t Green, int16_t Blue, QString& StrHex) const;
     ColourValue GetSafeColor(int16_t Index, int16_t& r, int16_t& g, int16_t& b, QString& HexVal) const;
@@ -51,6 +53,25 @@ public:
     int32_t Mode = ModePicker;
     std::unique_ptr<ado::Recordset> rs;
 
+    // Picker.cpp: redraws of the picker, also run by other areas.
+    void LoadMode(int32_t lMode);
+    void optH_Click();
+    void optS_Click();
+    void optB_Click();
+
+    // PickerMarks.cpp: what the painters draw on, and the marks of the picker.
+    forms::DrawingSurface& Surface() override { return *this; }
+    void DrawSelFrame() override;
+    void DrawPicker();
+
+    // Palette.cpp and Pantone.cpp: the palette view's toggle and boxes, the
+    // Pantone list.
+    void cmdPreset_Click();
+    void DrawSafePicker(int16_t Index, bool Clear);
+    void LoadPantoneCbo();
+
+    // The controls, created in Controls.cpp; other forms and modules set and
+    // read them as the forms runtime allows.
     // The colour fields and their options.
     forms::Frame* Frame2;
     forms::OptionButton *optH, *optS, *optB;
@@ -140,40 +161,49 @@ public:
     // "Full Screen", "Rectangle", "Color".
     forms::MenuItem *mnuScreen, *mnuRectangle, *mnuColor;
 
-    // What the painters draw on, and the marks of the picker.
-    forms::DrawingSurface& Surface() override { return *this; }
-    void DrawSelFrame() override;
-    void DrawPicker();
-
-    // Handlers also called by other areas.
-    void cmdExit_Click();
-    void mnuTrayExit_Click();
-    void mnuTrayShow_Click();
-    void cboSysColors_Click();
-    void chkHex_Click();
-    void Frame2_MouseMove();
-
-    // The view switches; their variants follow the handlers that carry them.
-    void LeaveAboutView(LeaveAbout how = LeaveAbout());
-    void LeaveImageViewer(LeaveViewer how = LeaveViewer());
-    void ShowImageViewer();
-    void SetBackground(const QString& relativeName);
-
-    // The colour display.
-    void ShowColor();
-    void WriteColorCodes();
-    int32_t FindSysColorCode(int32_t colour) const;
-    void LoadSysColorNames();
-
-    // Picker interaction and the colour entry fields.
-    void LoadMode(int32_t lMode);
-    void optH_Click();
-    void optS_Click();
-    void optB_Click();
+    // ScreenPick.cpp: the colour of the screen pixel under the mouse pointer.
+    int32_t spy_color();
+    // Capture.cpp: the tray menu's capture entries.
+    void mnuTrayScreen_Click();
+    void mnuTrayRectangle_Click();
 
 private:
+    // mainwindow/frmChart.cpp: construction and the handlers' wiring
+    frmChart();
+    void ConnectHandlers();
+    // A picture of the window's own design.
+    static QImage FormPicture(const QString& name);
+    template <class... Controls>
+    static void SetVisibility(bool visible, Controls*... controls)
+    {
+        (controls->SetVisible(visible), ...);
+    }
+
+    // mainwindow/Controls.cpp: the controls, created and placed
+    void CreateControls();
+    void CreateFieldFrame();
+    void CreateCodeBoxes();
+    void CreateColourControls();
+    void CreatePaletteControls();
+    void CreateToolButtons();
+    void CreateViewerControls();
+    void CreateAboutControls();
+    void CreateMenus();
+    // The image viewer's controls, hidden outside the viewer.
+    void HideViewerControls();
+
+    // mainwindow/Load.cpp: the window's load
+    void Form_Load() override;
+    void RememberBrowserPlace();
+    // Set at the end of the load: handlers that redraw wait for it.
+    bool mLoaded = false;
+
+    // mainwindow/Picker.cpp: picker modes, presses and drags in the field and
+    // on the slider, the hot rectangles, the two swatches
     void ConnectPicker();
-    void ConnectEntryFields();
+    void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+    void Form_MouseUp(int Button, int Shift, float X, float Y) override;
     void UpdateFromHSB();
     // Form_MouseDown's picks in the picker view, which left-button moves repeat.
     void PickInPickerView(float X, float Y);
@@ -185,6 +215,33 @@ private:
     void Label2_Click();
     void Label2_DblClick();
     void lblSelColor_Click();
+    void WriteRGBFields(int32_t colour);
+    // The marker and the slider arrows invert: drawn a second time they are
+    // erased. An erase after a clear of the surface draws nothing.
+    void DrawMarks();
+    void EraseMarks();
+    void DrawArrows();
+    void EraseArrows();
+    void ErasePicker();
+    // The pure hue, or the colour, under the slider arrows.
+    int32_t SliderPixel();
+    void PaintHueField(int32_t hue);
+    void PaintSaturationSlider(float H, float B);
+    void PaintBrightnessSlider(float H, float S);
+    bool mPickerDrag = false;
+    bool mSliderDrag = false;
+    // The hot rectangles around the field: pressed in the outer one.
+    win32::RECT mHotOuter{};
+    win32::RECT mHotInner{};
+    bool mHotPressed = false;
+    // An armed screen colour pick, which the next left press ends.
+    bool mCapturing = false;
+
+    // mainwindow/PickerMarks.cpp: the colour under the marker
+    void ReadMarkerColor();
+
+    // mainwindow/EntryFields.cpp: the RGB, HSB and CMYK entry fields
+    void ConnectEntryFields();
     // Text1_Change and Text2_Change.
     void RGBField_Change(forms::TextBox* field);
     void Text3_Change();
@@ -202,35 +259,29 @@ private:
     void WriteCMYK();
     // The number the field's text begins with, 0 for none.
     static float FieldValue(const forms::TextBox* field);
-    void WriteRGBFields(int32_t colour);
     // The New Color and the R/G/B fields, in this order.
     void TakeColour(int32_t colour);
-    // The marker and the slider arrows invert: drawn a second time they are
-    // erased. An erase after a clear of the surface draws nothing.
-    void DrawMarks();
-    void EraseMarks();
-    void DrawArrows();
-    void EraseArrows();
-    void ErasePicker();
-    // The pure hue, or the colour, under the slider arrows.
-    int32_t SliderPixel();
-    void PaintHueField(int32_t hue);
-    void PaintSaturationSlider(float H, float B);
-    void PaintBrightnessSlider(float H, float S);
-    bool mPickerDrag = false;
-    bool mSliderDrag = false;
-    bool mHotPressed = false;
-    bool mCapturing = false;
+    // A key was typed into a field since its value was last applied.
     bool mTyping = false;
 
-public:
-    // QB palette, RGB scroll bars, shade bar and channel boxes.
-    void DrawQBCell(int16_t i);
-    void DrawQBCellDown(int16_t i);
-    void DrawQBColors();
-    // Draws pressed the QB cell of the colour shown, raising the one before.
-    void PressQBCellOfColor();
-    void picQBColors_MouseDown(int Button, int Shift, float X, float Y);
+    // mainwindow/ColourDisplay.cpp: the colour shown in every control, the
+    // code boxes and the system colours
+    void ShowColor();
+    void WriteColorCodes();
+    int32_t FindSysColorCode(int32_t colour) const;
+    void LoadSysColorNames();
+    void cboSysColors_Click();
+    void chkHex_Click();
+    QString ChannelText(int16_t channel) const;
+    void WriteChannelBoxes(int16_t r, int16_t g, int16_t b);
+    int32_t mColor = 0;
+    // Set while ShowColor and WriteColorCodes write the colour controls, whose
+    // handlers must not show the colour back.
+    bool mBusy = false;
+    std::array<QString, 25> mSysColorConsts;
+
+    // mainwindow/ChannelControls.cpp: RGB scroll bars, shade bar, channel boxes
+    void ConnectChannelControls();
     void hsbRGB_Change(int16_t Index);
     void hsbRGB_Scroll(int16_t Index);
     void hsbShade_Change();
@@ -240,29 +291,21 @@ public:
     void txtRGB_GotFocus(int16_t Index);
     void txtColor_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
     void ResetPantonePrompts();
-    void ConnectChannelControls();
     int16_t mLastShade = 0;
+    // Set while a channel box's change writes the other controls.
     bool mChannelGuard = false;
     std::array<QString, 3> mLastChannelText;
 
-    QString mLastDrive;
-    QString mLastPath;
-    int16_t mThumbTop = 0;
-
-    int32_t mColor = 0;
-    bool mBusy = false;
-    bool mLoaded = false;
+    // mainwindow/QBPalette.cpp: the QB palette
+    void DrawQBCell(int16_t i);
+    void DrawQBCellDown(int16_t i);
+    void DrawQBColors();
+    // Draws pressed the QB cell of the colour shown, raising the one before.
+    void PressQBCellOfColor();
+    void picQBColors_MouseDown(int Button, int Shift, float X, float Y);
     int16_t mQBIndex = -1;
-    std::array<QString, 25> mSysColorConsts;
-    win32::RECT mHotOuter{};
-    win32::RECT mHotInner{};
 
-    // Palette view, custom colours and the Pantone lookup.
-    void cmdPreset_Click();
-    void DrawSafePicker(int16_t Index, bool Clear);
-    void LoadPantoneCbo();
-
-private:
+    // mainwindow/Palette.cpp: the palette view and the custom colours
     void ConnectPalette();
     void cmbPreset_Click();
     void ShowCustomPalette();
@@ -270,45 +313,26 @@ private:
     void cmdADD_Click();
     void lblADDColor_Click();
     void PickPaletteBox(float X, float Y, int32_t mode);
+    // The picker view in the checked option's mode, from any other view.
+    void ReturnToPickerView();
     // The About view runs with ModeCustom but shows no palette boxes, so its
     // bare surface picks none.
     bool PaletteShown() const { return (Mode == ModeCustom || Mode == ModeSafe) && !picOut->Visible(); }
-    // The picker view in the checked option's mode, from any other view.
-    void ReturnToPickerView();
     // The palette toggle from its clearing of the surface on: to the palette
     // view from the picker view, to the picker view from any other.
     void TogglePaletteView();
+
+    // mainwindow/Pantone.cpp: the Pantone lookup
     void cboPantone_Click();
     void ShowPantoneRecord();
 
-    // mainwindow/ScreenPick.cpp: the screen colour pick and the Pointer swatch.
-public:
-    // The colour of the screen pixel under the mouse pointer.
-    int32_t spy_color();
+    // mainwindow/Views.cpp: the view switches; their variants follow the
+    // handlers that carry them
+    void LeaveAboutView(LeaveAbout how = LeaveAbout());
+    void LeaveImageViewer(LeaveViewer how = LeaveViewer());
+    void ShowImageViewer();
+    void SetBackground(const QString& relativeName);
 
-private:
-    void ConnectScreenPick();
-    void chkCapture_Click();
-    void cmdPicker_Click();
-    void mnuTrayColor_Click();
-    void mnuColor_Click();
-    void Timer1_Timer();
-    // Ends the pick at a left press at (X, Y); true when the press lies on
-    // this window and goes on to pick there.
-    bool EndScreenPick(float X, float Y);
-    // A pick whose mouse capture could not be had ends at once.
-    void AbandonScreenPick();
-
-    // mainwindow/Tray.cpp: hiding behind the tray icon.
-    static QIcon ProgramIcon();
-    void ConnectTray();
-    void cmdHide_Click();
-
-protected:
-    void Form_Activate() override;
-    void Form_Resize() override;
-
-private:
     // mainwindow/Viewer.cpp: zoom, scroll and pan
     void ConnectViewer();
     void ApplyZoom();
@@ -354,6 +378,10 @@ private:
     int16_t mIconCount = 0;
     QString mSep;
     QString mFilePath;
+    // The browser's last good place, and the strip's scroll position.
+    QString mLastDrive;
+    QString mLastPath;
+    int16_t mThumbTop = 0;
 
     // mainwindow/About.cpp: the About view and its credits scroller
     void ConnectAbout();
@@ -380,12 +408,6 @@ private:
     forms::MenuItem* mnuHelp1;
 
     // mainwindow/Capture.cpp: full-screen and rectangle captures
-public:
-    // The tray menu's capture entries.
-    void mnuTrayScreen_Click();
-    void mnuTrayRectangle_Click();
-
-private:
     void ConnectCapture();
     bool CaptureFullScreen();
     void cmdCapture_Click();
@@ -417,39 +439,35 @@ private:
     };
     ViewerState mViewerBefore;
 
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
-    void Form_MouseDown(int Button, int Shift, float X, float Y) override;
-    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
-    void Form_MouseUp(int Button, int Shift, float X, float Y) override;
+    // mainwindow/ScreenPick.cpp: the screen colour pick and the Pointer swatch
+    void ConnectScreenPick();
+    void chkCapture_Click();
+    void cmdPicker_Click();
+    void mnuTrayColor_Click();
+    void mnuColor_Click();
+    void Timer1_Timer();
+    // Ends the pick at a left press at (X, Y); true when the press lies on
+    // this window and goes on to pick there.
+    bool EndScreenPick(float X, float Y);
+    // A pick whose mouse capture could not be had ends at once.
+    void AbandonScreenPick();
+    void Form_Activate() override;
 
-private:
-    frmChart();
-    template <class... Controls>
-    static void SetVisibility(bool visible, Controls*... controls)
-    {
-        (controls->SetVisible(visible), ...);
-    }
-    // The image viewer's controls, hidden outside the viewer.
-    void HideViewerControls();
-    void RememberBrowserPlace();
-    void ConnectHandlers();
-    // A picture of the window's own design.
-    static QImage FormPicture(const QString& name);
+    // mainwindow/Tray.cpp: hiding behind the tray icon
+    static QIcon ProgramIcon();
+    void ConnectTray();
+    void cmdHide_Click();
+    void Form_Resize() override;
+
+    // mainwindow/ToolButtons.cpp: the tool buttons' and fields' hover feedback
     void ConnectToolButtons();
     void ResetHoverState();
+    void Frame2_MouseMove();
+
+    // mainwindow/Exit.cpp: the exit paths
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void cmdExit_Click();
+    void mnuTrayExit_Click();
+    void mnuTrayShow_Click();
     void WriteLastColor();
-    void ReadMarkerColor();
-    QString ChannelText(int16_t channel) const;
-    void WriteChannelBoxes(int16_t r, int16_t g, int16_t b);
-    void CreateControls();
-    void CreateFieldFrame();
-    void CreateCodeBoxes();
-    void CreateColourControls();
-    void CreatePaletteControls();
-    void CreateToolButtons();
-    void CreateViewerControls();
-    void CreateAboutControls();
-    void CreateMenus();
 };

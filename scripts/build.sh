@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Configures the tree into build/ (through ccache when present) and builds it:
-# everything, or only the targets named as arguments.
+# Configures the tree (through ccache when present) and builds it.
+#   scripts/build.sh [-B DIR] [-DOPTION=VALUE ...] [TARGET ...]
+# DIR defaults to build/; with no TARGET everything is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-launcher=()
+dir=build
+options=()
+targets=()
+while (($#)); do
+  case $1 in
+    -B) dir=$2; shift ;;
+    -D*) options+=("$1") ;;
+    *) targets+=(--target "$1") ;;
+  esac
+  shift
+done
 if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 fi
-cmake -S . -B build -G Ninja "${launcher[@]}" >/dev/null
-targets=()
-for t in "$@"; do targets+=(--target "$t"); done
-cmake --build build "${targets[@]}"
+cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
+cmake --build "$dir" "${targets[@]}"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test with the
-# services the tests need: a private X server and a PulseAudio server whose
-# only sink is a null sink.
+# Sets up what is missing, builds everything twice (build/ with warnings as
+# errors, build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs every test in both with the services the tests need: a private X
+# server and a PulseAudio server whose only sink is a null sink.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/install-test-node.sh
-scripts/build.sh
+scripts/build.sh -DTINTOVANE_WERROR=ON
+# Without -Werror: GCC's flow warnings see false bounds violations in
+# sanitized code at -O2; the build above keeps the tree warning-free.
+scripts/build.sh -B build-asan -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=OFF
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -16,7 +20,16 @@ pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
   --load="module-null-sink sink_name=null" --load="module-native-protocol-unix" 2>/dev/null
 
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir build --output-on-failure -j"$(nproc)"
+run_tests() {
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+}
+run_tests build
+# Any sanitizer report fails its test; the suppressions name leaks inside
+# system libraries only.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tests build-asan
 
 scripts/fuzz.sh

@@ -7,6 +7,23 @@ class frmChartProbe {
 public:
     explicit frmChartProbe(frmChart& form) : form(form) {}
 
+    // The colour display: the colour it shows and its two writers.
+    int32_t Color() const { return form.mColor; }
+    void SetColor(int32_t colour) { form.mColor = colour; }
+    void ShowColor() { form.ShowColor(); }
+    void WriteColorCodes() { form.WriteColorCodes(); }
+
+    // The QB palette: the cell drawn pressed, -1 for none.
+    int16_t QBIndex() const { return form.mQBIndex; }
+
+    // The view switches.
+    void ShowImageViewer() { form.ShowImageViewer(); }
+    void LeaveImageViewer(LeaveViewer how = LeaveViewer()) { form.LeaveImageViewer(how); }
+    void LeaveAboutView(LeaveAbout how = LeaveAbout()) { form.LeaveAboutView(how); }
+
+    // The exit paths.
+    void cmdExit_Click() { form.cmdExit_Click(); }
+
     // The image viewer: zoom, scroll and pan; the strip and the lists.
     double OrigW() const { return form.mOrigW; }
     double OrigH() const { return form.mOrigH; }

@@ -127,7 +127,7 @@ void TestAbout::ToPickerView()
     if (Chart().picOut->Visible())
         Chart().cmdPreset_Click();
     if (Chart().Picture2->Visible())
-        Chart().LeaveImageViewer();
+        Probe().LeaveImageViewer();
     if (Chart().Mode != ModePicker)
         Chart().cmdPreset_Click();
     Chart().ReDrawTimer->SetEnabled(false);
@@ -154,7 +154,7 @@ void TestAbout::opening()
     QFETCH(QString, from);
     QFETCH(QStringList, cues);
     if (from == "viewer")
-        Chart().ShowImageViewer();
+        Probe().ShowImageViewer();
     if (from == "palette")
         Chart().cmdPreset_Click();
     win32::ClearSoundRequests();
@@ -396,7 +396,7 @@ void TestAbout::exitUnloadsTheHelpFrame()
     mdi_Help::Get().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mdi_Help::Get()));
     QVERIFY(mdi_Help::Instance().Loaded());
-    Chart().cmdExit_Click();
+    Probe().cmdExit_Click();
     QVERIFY(!mdi_Help::Instance().Loaded());
     QVERIFY(!Chart().Loaded());
 }

@@ -1,5 +1,7 @@
 // The colour display and the view switches of the real main window.
 
+#include "frmChartProbe.h"
+
 #include "app/Database.h"
 #include "forms/Picture.h"
 #include "mainwindow/frmChart.h"
@@ -83,9 +85,9 @@ void TestColourDisplay::codeBoxes()
 {
     QFETCH(int, colour);
     QFETCH(QStringList, texts);
-    chart->mColor = colour;
-    chart->ShowColor();
-    chart->WriteColorCodes(); // the C++, Delphi and Java boxes
+    frmChartProbe(*chart).SetColor(colour);
+    frmChartProbe(*chart).ShowColor();
+    frmChartProbe(*chart).WriteColorCodes(); // the C++, Delphi and Java boxes
     const int order[] = {0, 1, 2, 3, 4, 5, 8, 9};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(chart->txtColor[order[i]]->Text(), texts[i]);
@@ -101,11 +103,11 @@ void TestColourDisplay::codeBoxes()
 
 void TestColourDisplay::aColourOfNoConstantGreysItsBoxes()
 {
-    chart->mColor = 0x0000FF;
-    chart->ShowColor();
+    frmChartProbe(*chart).SetColor(0x0000FF);
+    frmChartProbe(*chart).ShowColor();
     QVERIFY(chart->txtColor[0]->Enabled());
-    chart->mColor = 0x123457;
-    chart->ShowColor();
+    frmChartProbe(*chart).SetColor(0x123457);
+    frmChartProbe(*chart).ShowColor();
     for (int i : {0, 6, 7}) {
         QCOMPARE(chart->txtColor[i]->Text(), QStringLiteral("N/A"));
         QVERIFY(!chart->txtColor[i]->Enabled());
@@ -120,8 +122,8 @@ void TestColourDisplay::systemColoursShowTheirCurrentValue()
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Active, QPalette::Button, QColor(10, 20, 30));
     QApplication::setPalette(palette);
-    chart->mColor = int32_t(0x8000000F); // button face
-    chart->ShowColor();
+    frmChartProbe(*chart).SetColor(int32_t(0x8000000F)); // button face
+    frmChartProbe(*chart).ShowColor();
     QCOMPARE(chart->cboSysColors->ListIndex(), 15);
     QCOMPARE(chart->cboSysColors->Text(), QStringLiteral("Button Face"));
     QCOMPARE(chart->txtColor[6]->Text(), QStringLiteral("vbButtonFace"));
@@ -139,8 +141,8 @@ void TestColourDisplay::theLowestSystemColourWins()
     palette.setColor(QPalette::Active, QPalette::Base, Qt::white);               // 5
     palette.setColor(QPalette::Active, QPalette::Light, Qt::white);              // 20
     QApplication::setPalette(palette);
-    chart->mColor = 0xFFFFFF;
-    chart->ShowColor();
+    frmChartProbe(*chart).SetColor(0xFFFFFF);
+    frmChartProbe(*chart).ShowColor();
     QCOMPARE(chart->cboSysColors->ListIndex(), 5);
     QCOMPARE(chart->txtColor[6]->Text(), QStringLiteral("vbWindowBackground"));
     QCOMPARE(chart->txtColor[7]->Text(), QStringLiteral("&H80000005&"));
@@ -158,8 +160,8 @@ void TestColourDisplay::aChosenSystemColourKeepsItsIndex()
 
 void TestColourDisplay::viewHexCode()
 {
-    chart->mColor = 0x00FF0A; // red 10, green 255, blue 0
-    chart->ShowColor();
+    frmChartProbe(*chart).SetColor(0x00FF0A); // red 10, green 255, blue 0
+    frmChartProbe(*chart).ShowColor();
     chart->chkHex->SetValue(1);
     QCOMPARE(chart->txtRGB[0]->Text(), QStringLiteral("A"));
     QCOMPARE(chart->txtRGB[1]->Text(), QStringLiteral("FF"));
@@ -180,7 +182,7 @@ void TestColourDisplay::leavingTheAboutView()
     chart->cmdPreset->SetVisible(true);
     chart->SetPicture(Background("/Images/main3.jpg"));
 
-    chart->LeaveAboutView(LeaveAbout{.hideImage2 = false});
+    frmChartProbe(*chart).LeaveAboutView(LeaveAbout{.hideImage2 = false});
     QCOMPARE(CuesAskedFor(), QStringList{"bloop_x"});
     QVERIFY(!chart->picOut->Visible() && !chart->picBuffer->Visible() && !chart->picBackBuffer->Visible());
     QVERIFY(!chart->Image1->Visible());
@@ -192,8 +194,8 @@ void TestColourDisplay::leavingTheAboutView()
 
 void TestColourDisplay::leavingTheImageViewer()
 {
-    chart->ShowImageViewer();
-    chart->LeaveImageViewer();
+    frmChartProbe(*chart).ShowImageViewer();
+    frmChartProbe(*chart).LeaveImageViewer();
     QCOMPARE(CuesAskedFor(), QStringList{"bloop_x"});
     for (QWidget* hidden : std::initializer_list<QWidget*>{chart->Picture1, chart->Picture2, chart->IconScroll,
                                                            chart->lblInfo, chart->VMove, chart->HMove, chart->Label13,
@@ -205,7 +207,7 @@ void TestColourDisplay::leavingTheImageViewer()
 
 void TestColourDisplay::showingTheImageViewer()
 {
-    chart->ShowImageViewer();
+    frmChartProbe(*chart).ShowImageViewer();
     QVERIFY(CuesAskedFor().isEmpty());
     for (QWidget* shown : std::initializer_list<QWidget*>{chart->Picture1, chart->Picture2, chart->IconScroll,
                                                           chart->lblInfo, chart->VMove, chart->HMove, chart->Label13,

@@ -2,6 +2,8 @@
 // the box grid's hit test, the add button, the toggle and the colour files.
 
 #include "FileSizeLimit.h"
+#include "frmChartProbe.h"
+
 #include "ProgramFolder.h"
 #include "frmChartProbe.h"
 
@@ -301,8 +303,8 @@ void TestPalette::readingTheColourFile()
 void TestPalette::firstAddWritesAWholeFile()
 {
     const int32_t colour = RGB(0x33, 0x66, 0xCC);
-    Chart().mColor = colour;
-    Chart().ShowColor();
+    frmChartProbe(Chart()).SetColor(colour);
+    frmChartProbe(Chart()).ShowColor();
     OpenCustomPalette(nullptr);
     QCOMPARE(Chart().lblADDColor->BackColor(), colour);
     PressBox(5);
@@ -391,8 +393,8 @@ void TestPalette::toggle()
     QTest::mouseClick(checked, Qt::LeftButton);
     QVERIFY(checked->Value());
     const int32_t newColour = RGB(200, 100, 50);
-    chart.mColor = newColour;
-    chart.ShowColor();
+    frmChartProbe(chart).SetColor(newColour);
+    frmChartProbe(chart).ShowColor();
 
     PressToolButton(chart.imgPreset, chart.cmdPreset);
     QCOMPARE(chart.Mode, ModeSafe);

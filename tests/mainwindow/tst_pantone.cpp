@@ -1,6 +1,8 @@
 // The Pantone lookup of the real main window: the list, a choice from each
 // view, and a list that fails part way.
 
+#include "frmChartProbe.h"
+
 #include "ProgramFolder.h"
 
 #include "Jet4Database.h"
@@ -116,8 +118,8 @@ void TestPantone::init()
     if (Chart().Mode != ModePicker)
         Chart().cmdPreset_Click();
     Chart().optH->SetValue(true);
-    Chart().mColor = 0;
-    Chart().ShowColor();
+    frmChartProbe(Chart()).SetColor(0);
+    frmChartProbe(Chart()).ShowColor();
     win32::ClearSoundRequests();
 }
 
@@ -151,7 +153,7 @@ void TestPantone::choosingFromEachView()
     if (view == "custom")
         chart.cmbPreset->SetListIndex(0);
     if (view == "viewer")
-        chart.ShowImageViewer();
+        frmChartProbe(chart).ShowImageViewer();
     win32::ClearSoundRequests();
     const int shadeBefore = chart.hsbShade->Value();
 

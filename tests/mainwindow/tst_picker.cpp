@@ -2,6 +2,8 @@
 // driven by mouse and key events at pixel positions. The field is
 // (138, 10) to (393, 265), the slider (405, 10) to (419, 265).
 
+#include "frmChartProbe.h"
+
 #include "app/Database.h"
 #include "colour/Conversions.h"
 #include "colour/Mod_Color.h"
@@ -330,7 +332,7 @@ void TestPicker::fieldPressesInHueMode()
     frmChart& chart = Chart();
     Start(PickerHue, Colour(255, 0, 0));
     // The shade bar at this colour already, so that only a pick resets the prompts.
-    chart.WriteColorCodes();
+    frmChartProbe(chart).WriteColorCodes();
     chart.lblPantone->SetCaption(QStringLiteral("PANTONE 1"));
 
     ClickAt(at);
@@ -498,8 +500,8 @@ void TestPicker::loadModeRoundsTheHueWhereShowColorDropsIt()
     QCOMPARE(chart.txtH->Text(), QStringLiteral("211"));
     Start(PickerSaturation, colour);
     QCOMPARE(chart.txtH->Text(), QStringLiteral("211"));
-    chart.mColor = colour;
-    chart.ShowColor();
+    frmChartProbe(chart).SetColor(colour);
+    frmChartProbe(chart).ShowColor();
     QCOMPARE(chart.txtH->Text(), QStringLiteral("210"));
 }
 
@@ -764,7 +766,7 @@ void TestPicker::typedRGBOutsideThePickerView()
 {
     frmChart& chart = Chart();
     Start(PickerHue, Colour(10, 20, 30));
-    chart.ShowImageViewer();
+    frmChartProbe(chart).ShowImageViewer();
     chart.Mode = ModeBrowse;
     const QStringList codes{chart.txtColor[1]->Text(), chart.txtColor[4]->Text(), chart.txtColor[9]->Text(),
                             QString::number(chart.hsbRGB[0]->Value()), chart.txtRGB[0]->Text()};
@@ -777,7 +779,7 @@ void TestPicker::typedRGBOutsideThePickerView()
     const QStringList after{chart.txtColor[1]->Text(), chart.txtColor[4]->Text(), chart.txtColor[9]->Text(),
                             QString::number(chart.hsbRGB[0]->Value()), chart.txtRGB[0]->Text()};
     QCOMPARE(after, codes);
-    chart.LeaveImageViewer();
+    frmChartProbe(chart).LeaveImageViewer();
 }
 
 void TestPicker::marksAfterATypedValue_data()

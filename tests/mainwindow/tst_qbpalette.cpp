@@ -1,6 +1,8 @@
 // The QB palette, the RGB scroll bars, the shade bar and the channel boxes of
 // the real main window, driven by mouse and key events.
 
+#include "frmChartProbe.h"
+
 #include "app/Database.h"
 #include "forms/Application.h"
 #include "forms/Beep.h"
@@ -220,7 +222,7 @@ void TestQBPalette::initTestCase()
     Chart().Show();
     QVERIFY(QTest::qWaitForWindowActive(&Chart()));
     mColourAtLoad = Chart().lblSelColor->BackColor();
-    mCellAtLoad = Chart().mQBIndex;
+    mCellAtLoad = frmChartProbe(Chart()).QBIndex();
 }
 
 // White, shown by a press on cell 15 after one on cell 0, in decimal, in the
@@ -355,7 +357,7 @@ void TestQBPalette::pressedCellFollowsTheColour()
     Chart().hsbRGB[0]->SetFocus();
     action();
     QCOMPARE(PressedCells(), pressed);
-    QCOMPARE(Chart().mQBIndex, pressed.isEmpty() ? -1 : pressed.first());
+    QCOMPARE(frmChartProbe(Chart()).QBIndex(), pressed.isEmpty() ? -1 : pressed.first());
 }
 
 void TestQBPalette::pressHitsCell_data()
@@ -379,7 +381,7 @@ void TestQBPalette::pressHitsCell()
     QFETCH(int32_t, colour);
     PressPalette(Qt::LeftButton, at);
     QCOMPARE(Chart().lblSelColor->BackColor(), colour);
-    QCOMPARE(Chart().mColor, colour);
+    QCOMPARE(frmChartProbe(Chart()).Color(), colour);
 }
 
 void TestQBPalette::pressOnTheShownColourChangesNothing_data()
@@ -400,7 +402,7 @@ void TestQBPalette::pressOnTheShownColourChangesNothing()
     QFETCH(int, cell);
     QFETCH(int32_t, colour);
     Chart().lblSelColor->SetBackColor(0x030201);
-    Chart().WriteColorCodes();
+    frmChartProbe(Chart()).WriteColorCodes();
     ClearPantonePrompts();
     PressPalette(button, CellOrigin(cell) + QPoint(10, 10));
     QCOMPARE(Chart().lblSelColor->BackColor(), colour);
@@ -435,8 +437,8 @@ void TestQBPalette::shadeBar()
     QFETCH(Action, move);
     QFETCH(int32_t, colour);
     QFETCH(int, bar);
-    Chart().mColor = start;
-    Chart().ShowColor();
+    frmChartProbe(Chart()).SetColor(start);
+    frmChartProbe(Chart()).ShowColor();
     QCOMPARE(Chart().hsbShade->Value(), startBar);
     ClearPantonePrompts();
     move();

@@ -7,6 +7,7 @@
 
 #include "app/Database.h"
 #include "forms/Application.h"
+#include "frmChartProbe.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "win32/Colours.h"
@@ -146,8 +147,8 @@ void TestRealInput::init()
     if (Chart().Mode != ModePicker)
         Chart().cmdPreset_Click();
     Chart().optH->SetValue(true);
-    Chart().mColor = RGB(255, 128, 0);
-    Chart().ShowColor();
+    frmChartProbe(Chart()).SetColor(RGB(255, 128, 0));
+    frmChartProbe(Chart()).ShowColor();
     PointAt(&Chart(), {300, 380});
     Chart().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Chart()));
@@ -208,7 +209,7 @@ void TestRealInput::aPressOnTheQBPaletteValidatesFirst()
     QTRY_COMPARE(QApplication::focusWidget(), Chart().Text1);
     QCOMPARE(Chart().Text1->Text(), QStringLiteral("300"));
     QCOMPARE(Codes(), codes);
-    QVERIFY(Chart().mColor != RGB(0, 0, 255));
+    QVERIFY(frmChartProbe(Chart()).Color() != RGB(0, 0, 255));
 
     // Once R holds a colour channel, the same press goes through.
     Keys({"BackSpace", "BackSpace", "BackSpace", "9"});

@@ -8,6 +8,7 @@
 
 #include "app/Database.h"
 #include "forms/Application.h"
+#include "frmChartProbe.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "win32/Colours.h"
@@ -147,10 +148,10 @@ void TestTextFit::codeBoxesAndFieldsFitEveryColour()
         if (colour < 0) {
             Chart().cboSysColors->SetListIndex(colour & 0xFF);
         } else {
-            Chart().mColor = colour;
-            Chart().ShowColor();
+            frmChartProbe(Chart()).SetColor(colour);
+            frmChartProbe(Chart()).ShowColor();
         }
-        Chart().WriteColorCodes();
+        frmChartProbe(Chart()).WriteColorCodes();
         for (forms::TextBox* box : Chart().findChildren<forms::TextBox*>()) {
             if (box == Chart().txtColor[2]) // never shown
                 continue;

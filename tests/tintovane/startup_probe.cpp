@@ -8,11 +8,13 @@
 // user to click), else an unload from code.
 
 #include "app/Database.h"
-#include "tintovane/Main.h"
 #include "forms/Application.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "mainwindow/frmChart.h"
+#include "mainwindow/frmChartProbe.h"
+#include "tintovane/Main.h"
+#include "vb/App.h"
 #include "winmm/Sound.h"
 
 #include <QAbstractButton>
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
             else if (way == QLatin1String("close"))
                 chart.close();
             else if (way == QLatin1String("exit"))
-                chart.cmdExit_Click();
+                frmChartProbe(chart).cmdExit_Click();
             else
                 chart.Unload();
         });
