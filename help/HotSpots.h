@@ -22,7 +22,8 @@ struct HotSpot {
     Page page;
     int image;               // the number of its image control, Image1 and so on
     HotRect rect;
-    const char* control;     // the main window's control it lies over; empty where drawn on the window
+    const char* control;     // the main window's control it lies over, or the area drawn on it:
+                             // "picker field", "slider", "palette boxes"
     HotEvent event;
     HotKind kind;
     const char* picture;     // from "Images/Help"; null writes none

@@ -112,9 +112,14 @@ def tip(text):
 
 
 def covered_control(text):
-    """The main window's control named first in the "covers" cell."""
+    """The main window's control named first in the "covers" cell; for an
+    area drawn on the window itself, the words that name it."""
     name = backticked(text)
-    return name or ""
+    if name:
+        return name
+    if "palette boxes" in text:
+        return "palette boxes"
+    return text
 
 
 class HotSpot:
