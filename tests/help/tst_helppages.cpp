@@ -14,6 +14,7 @@
 #include "vb/App.h"
 
 #include <QProcess>
+#include <QToolTip>
 #include <QtTest>
 
 #include <set>
@@ -122,6 +123,7 @@ private slots:
     void everyPageHasItsImageControls();
     void hotSpots_data();
     void hotSpots();
+    void restingOnTheExitButtonShowsItsToolTip();
     void aReleaseOnTheHubsFileListUnloadsIt();
     void aReleaseOnAnotherPagesFileListUnloadsTheHiddenHub();
     void pageChangesAmongTheFourPages();
@@ -207,6 +209,8 @@ void TestHelpPages::everyPageHasItsImageControls_data()
     QTest::addColumn<Shown>("page");
     QTest::addColumn<QList<int>>("images");
     QTest::addColumn<QList<int>>("withoutHandler");
+    QTest::addColumn<int>("helpButton"); // the images with the buttons' tool tips
+    QTest::addColumn<int>("exitButton");
     QList<int> hub, viewer, safe, custom;
     for (int i = 1; i <= 54; ++i)
         hub << i;
@@ -218,10 +222,10 @@ void TestHelpPages::everyPageHasItsImageControls_data()
         if (i <= 26 || i >= 37)
             custom << i;
     }
-    QTest::newRow("hub") << Shown::Help1 << hub << QList<int>{50, 52};
-    QTest::newRow("image viewer") << Shown::Help2 << viewer << QList<int>{8, 48, 52};
-    QTest::newRow("safe palette") << Shown::Help3 << safe << QList<int>{49, 50, 52};
-    QTest::newRow("custom palette") << Shown::Help4 << custom << QList<int>{49, 50, 52};
+    QTest::newRow("hub") << Shown::Help1 << hub << QList<int>{50, 52} << 50 << 52;
+    QTest::newRow("image viewer") << Shown::Help2 << viewer << QList<int>{8, 48, 52} << 48 << 52;
+    QTest::newRow("safe palette") << Shown::Help3 << safe << QList<int>{49, 50, 52} << 50 << 52;
+    QTest::newRow("custom palette") << Shown::Help4 << custom << QList<int>{49, 50, 52} << 50 << 52;
 }
 
 void TestHelpPages::everyPageHasItsImageControls()
@@ -229,6 +233,8 @@ void TestHelpPages::everyPageHasItsImageControls()
     QFETCH(Shown, page);
     QFETCH(QList<int>, images);
     QFETCH(QList<int>, withoutHandler);
+    QFETCH(int, helpButton);
+    QFETCH(int, exitButton);
     HelpPage& shown = *PageOf(page);
     QList<int> numbers;
     for (const auto& [number, image] : shown.Image) {
@@ -237,6 +243,10 @@ void TestHelpPages::everyPageHasItsImageControls()
         QVERIFY(image->Picture().isNull());
         const bool handled = image->MouseMove || image->Click || image->MouseUp;
         QCOMPARE(handled, !withoutHandler.contains(number));
+        const QString tip = number == helpButton ? QStringLiteral("Displays the Help File")
+            : number == exitButton                ? QStringLiteral("Exits the program")
+                                                  : QString();
+        QCOMPARE(image->ToolTipText(), tip);
     }
     QCOMPARE(numbers, images);
 }
@@ -404,6 +414,14 @@ void TestHelpPages::hotSpots()
     QCOMPARE(Column().timerScroll->Enabled(), scrolling);
     if (tipShown)
         QCOMPARE(Column().Label2->Caption(), tip);
+}
+
+void TestHelpPages::restingOnTheExitButtonShowsItsToolTip()
+{
+    frmHelp1::Get().Show();
+    Act(Shown::Help1, 52, Act::Move);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Exits the program"));
+    QCOMPARE(PictureShown(frmHelp1::Get()), kDesign);
 }
 
 void TestHelpPages::aReleaseOnTheHubsFileListUnloadsIt()
