@@ -3,11 +3,13 @@
 #include "mainwindow/frmChart.h"
 
 #include "app/Database.h"
+#include "capture/frmMagnify.h"
 #include "app/Mod_Form.h"
 #include "help/mdi_Help.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
+#include "shell/Mod_Tray.h"
 #include "winmm/Sound.h"
 
 void frmChart::WriteLastColor()
@@ -25,6 +27,7 @@ void frmChart::cmdExit_Click()
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
+    trap([] { frmMagnify::Get().Unload(); });
     trap([this] { Unload(); });
 }
 
@@ -33,6 +36,7 @@ void frmChart::mnuTrayExit_Click() { cmdExit_Click(); }
 void frmChart::mnuTrayShow_Click()
 {
     Show();
+    RemoveTrayIcon();
 }
 
 void frmChart::Form_QueryUnload(int&, int)
@@ -41,6 +45,7 @@ void frmChart::Form_QueryUnload(int&, int)
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
+    trap([] { frmMagnify::Get().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });
         rs.reset();

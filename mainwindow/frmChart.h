@@ -131,6 +131,13 @@ public:
     forms::Menu* mnuTray;
     forms::Menu* mnuCapture;
     forms::Menu* mnuHelp;
+    // "Show Me", "Capture" > "Full Screen" / "Rectangle" / "Color", "Exit".
+    forms::MenuItem* mnuTrayShow;
+    forms::Menu* mnuTrayCapture;
+    forms::MenuItem *mnuTrayScreen, *mnuTrayRectangle, *mnuTrayColor;
+    forms::MenuItem* mnuTrayExit;
+    // "Full Screen", "Rectangle", "Color".
+    forms::MenuItem *mnuScreen, *mnuRectangle, *mnuColor;
 
     // What the painters draw on, and the marks of the picker.
     forms::DrawingSurface& Surface() override { return *this; }
@@ -197,9 +204,13 @@ private:
     void WriteRGBFields(int32_t colour);
     // The New Color and the R/G/B fields, in this order.
     void TakeColour(int32_t colour);
-    // The marker and the slider arrows invert: the same call draws and erases them.
-    void InvertMarks();
+    // The marker and the slider arrows invert: drawn a second time they are
+    // erased. An erase after a clear of the surface draws nothing.
+    void DrawMarks();
+    void EraseMarks();
     void DrawArrows();
+    void EraseArrows();
+    void ErasePicker();
     // The pure hue, or the colour, under the slider arrows.
     int32_t SliderPixel();
     void PaintHueField(int32_t hue);
@@ -268,6 +279,33 @@ private:
     void TogglePaletteView();
     void cboPantone_Click();
     void ShowPantoneRecord();
+
+    // mainwindow/ScreenPick.cpp: the screen colour pick and the Pointer swatch.
+public:
+    // The colour of the screen pixel under the mouse pointer.
+    int32_t spy_color();
+
+private:
+    void ConnectScreenPick();
+    void chkCapture_Click();
+    void cmdPicker_Click();
+    void mnuTrayColor_Click();
+    void mnuColor_Click();
+    void Timer1_Timer();
+    // Ends the pick at a left press at (X, Y); true when the press lies on
+    // this window and goes on to pick there.
+    bool EndScreenPick(float X, float Y);
+    // A pick whose mouse capture could not be had ends at once.
+    void AbandonScreenPick();
+
+    // mainwindow/Tray.cpp: hiding behind the tray icon.
+    static QIcon ProgramIcon();
+    void ConnectTray();
+    void cmdHide_Click();
+
+protected:
+    void Form_Activate() override;
+    void Form_Resize() override;
 
 private:
     // mainwindow/Viewer.cpp: zoom, scroll and pan

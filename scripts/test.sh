@@ -18,3 +18,5 @@ pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+scripts/fuzz.sh

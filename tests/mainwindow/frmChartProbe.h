@@ -23,6 +23,19 @@ public:
     void ResetZoom() { form.ResetZoom(); }
     void Drive_Change() { form.Drive_Change(); }
 
+    // mainwindow/frmChart.cpp: the pictures of the window's design.
+    static QImage FormPicture(const QString& name) { return frmChart::FormPicture(name); }
+
+    // The About view (mainwindow/About.cpp) and the Help button (mainwindow/Help.cpp).
+    void OpenAbout() { form.mnuAbout_Click(); }
+    void Tick() { form.ReDrawTimer_Timer(); }
+    int32_t CreditTop() const { return form.mCreditTop; }
+    int16_t CreditCount() const { return form.mCreditCount; }
+    void ClickHelpButton() { form.cmdHelp_Click(); }
+
+    // Screen colour pick.
+    bool Capturing() const { return form.mCapturing; }
+
 private:
     frmChart& form;
 };

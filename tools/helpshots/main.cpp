@@ -14,15 +14,16 @@
 #include "help/HotSpots.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
+#include "vb/FileAside.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,12 +114,12 @@ QImage Marked(QImage picture, const help::HotRect& r)
 
 bool Save(const QImage& image, const QString& path, const char* format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     writer.setQuality(90);
-    return writer.write(image) && file.commit();
+    return writer.write(image) && vb::WriteFileWhole(path, bytes);
 }
 
 struct Shot {
