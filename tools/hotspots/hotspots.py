@@ -155,7 +155,14 @@ def kind_of(text):
 
 
 def optional(text):
-    return None if text in DASHES or text.startswith("–") or text.startswith("—") else quoted(text)
+    """A picture or explanation cell: the text between its outer quotes, which
+    may hold quotes of its own; None for a dash."""
+    if text in DASHES or text.startswith("–") or text.startswith("—"):
+        return None
+    m = re.match(r'^"(.*)"$', text)
+    if not m:
+        raise FormatError("expected a quoted text, found %r" % text)
+    return m.group(1)
 
 
 def read_table(page, header, rows):
