@@ -11,6 +11,6 @@ forms::FormInstance<frmHelp1>& frmHelp1::Instance()
 frmHelp1& frmHelp1::Get() { return Instance().Get(); }
 
 frmHelp1::frmHelp1(forms::MDIForm& frame)
-    : HelpPage(frame, QStringLiteral("main1.jpg"), QStringLiteral("frmHelp1"))
+    : HelpPage(frame, help::Page::Help1, Leaving::Hide, QStringLiteral("main1.jpg"), QStringLiteral("frmHelp1"))
 {
 }

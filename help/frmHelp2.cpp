@@ -11,6 +11,6 @@ forms::FormInstance<frmHelp2>& frmHelp2::Instance()
 frmHelp2& frmHelp2::Get() { return Instance().Get(); }
 
 frmHelp2::frmHelp2(forms::MDIForm& frame)
-    : HelpPage(frame, QStringLiteral("filelist2.jpg"), QStringLiteral("frmHelp2"))
+    : HelpPage(frame, help::Page::Help2, Leaving::Unload, QStringLiteral("filelist2.jpg"), QStringLiteral("frmHelp2"))
 {
 }

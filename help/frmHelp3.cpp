@@ -11,6 +11,6 @@ forms::FormInstance<frmHelp3>& frmHelp3::Instance()
 frmHelp3& frmHelp3::Get() { return Instance().Get(); }
 
 frmHelp3::frmHelp3(forms::MDIForm& frame)
-    : HelpPage(frame, QStringLiteral("safe1.jpg"), QStringLiteral("frmHelp3"))
+    : HelpPage(frame, help::Page::Help3, Leaving::Hide, QStringLiteral("safe1.jpg"), QStringLiteral("frmHelp3"))
 {
 }

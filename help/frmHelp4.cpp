@@ -11,6 +11,6 @@ forms::FormInstance<frmHelp4>& frmHelp4::Instance()
 frmHelp4& frmHelp4::Get() { return Instance().Get(); }
 
 frmHelp4::frmHelp4(forms::MDIForm& frame)
-    : HelpPage(frame, QStringLiteral("custom.jpg"), QStringLiteral("frmHelp4"))
+    : HelpPage(frame, help::Page::Help4, Leaving::Hide, QStringLiteral("custom.jpg"), QStringLiteral("frmHelp4"))
 {
 }

@@ -152,16 +152,6 @@ QImage linksPicture()
     return image;
 }
 
-// A page's screenshot until its first picture: the page's view by name.
-QImage pagePicture(const QString& view)
-{
-    QImage image = blackPicture(517, 314);
-    QPainter painter(&image);
-    painter.fillRect(image.rect().adjusted(1, 1, -1, -1), QColor(0x30, 0x34, 0x3a));
-    drawHeading(painter, image.rect(), view, 20);
-    return image;
-}
-
 // The About view's back button, at rest and under the pointer.
 QImage backButton(bool hover)
 {
@@ -194,10 +184,6 @@ void writeDesign(const QDir& designFolder)
     save(columnPicture(), "frmHelp");
     save(promptPicture(), "frmHelpPrompt");
     save(linksPicture(), "frmInfo");
-    save(pagePicture(QStringLiteral("Picker view")), "frmHelp1");
-    save(pagePicture(QStringLiteral("Image viewer")), "frmHelp2");
-    save(pagePicture(QStringLiteral("Safe palette")), "frmHelp3");
-    save(pagePicture(QStringLiteral("Custom palette")), "frmHelp4");
     save(backButton(false), "aboutBack");
     save(backButton(true), "aboutBackHover");
 }
