@@ -12,6 +12,7 @@
 #include "app/Database.h"
 #include "forms/Application.h"
 #include "help/HotSpots.h"
+#include "frmChartProbe.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "vb/FileAside.h"
@@ -57,11 +58,11 @@ void ShowView(Page page)
 {
     frmChart& chart = frmChart::Get();
     if (chart.Picture2->Visible())
-        chart.LeaveImageViewer();
+        frmChartProbe(chart).LeaveImageViewer();
     if (chart.Mode != ModePicker)
         chart.cmdPreset->Click();
     switch (page) {
-    case Page::Help2: chart.ShowImageViewer(); break;
+    case Page::Help2: frmChartProbe(chart).ShowImageViewer(); break;
     case Page::Help3:
         chart.cmdPreset->Click();
         chart.cmbPreset->SetListIndex(1);
