@@ -8,6 +8,7 @@
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
+#include "viewer/frmPrint.h"
 #include "winmm/Sound.h"
 
 void frmChart::WriteLastColor()
@@ -25,6 +26,7 @@ void frmChart::cmdExit_Click()
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
+    trap([] { frmPrint::Instance().Unload(); });
     trap([this] { Unload(); });
 }
 
@@ -41,6 +43,7 @@ void frmChart::Form_QueryUnload(int&, int)
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
+    trap([] { frmPrint::Instance().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });
         rs.reset();

@@ -34,6 +34,7 @@ void frmChart::ConnectHandlers()
     ConnectPicker();
     ConnectPalette();
     ConnectViewer();
+    ConnectViewerFiles();
     ConnectThumbnails();
     ConnectAbout();
     ConnectHelp();

@@ -11,4 +11,9 @@ namespace forms {
 // it cannot be read as a picture. An empty path gives an empty picture.
 QImage LoadPicture(const QString& path = {});
 
+// Writes `picture` to `path` as a Windows bitmap, whatever the name's
+// extension. The old file is replaced only once the new one is complete;
+// a failure raises the error and leaves it whole.
+void SavePicture(const QImage& picture, const QString& path);
+
 } // namespace forms
