@@ -23,6 +23,13 @@ public:
     void ResetZoom() { form.ResetZoom(); }
     void Drive_Change() { form.Drive_Change(); }
 
+    // Open File, Save File, Copy and Print.
+    QString ImageFile() const { return form.mImageFile; }
+    void cmdLoad_Click() { form.cmdLoad_Click(); }
+    void cmdSave_Click() { form.cmdSave_Click(); }
+    void cmdCopy_Click() { form.cmdCopy_Click(); }
+    void cmdPrint_Click() { form.cmdPrint_Click(); }
+
 private:
     frmChart& form;
 };
