@@ -1,13 +1,17 @@
-// A whole field repaint happens on every drag step of the picker. Times each
-// field painter with its blit and frame, and each slider painter, on a form
-// of the main window's size, side by side with filling the same 256 x 256
-// image pixel by pixel through QColor::fromHsvF (as Qt's colour dialog fills
-// its field) and with clearing the field's 196,608-byte buffer. The ratios
-// are printed after the table, from the medians when run with repetitions.
+// Times each field painter and each slider painter on a form of the main
+// window's size (off screen: the drawing into the kept image, not its showing).
+// A field painter's time is one whole call: filling its zeroed 196,608-byte
+// buffer, the blit onto the surface and the sunken frame. Beside each mode's
+// painter runs the plain way of doing the same work: the same zeroed buffer
+// filled pixel by pixel through a textbook float HSB-to-RGB conversion, then
+// the same blit and frame. Clearing the buffer alone gives the floor. The
+// ratios are printed after the table, from the medians when run with
+// repetitions.
 //
 //   bench_pickerpainters --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "AllocationCounter.h"
+#include "colour/DrawDIB24.h"
 #include "colour/Mod_Color.h"
 #include "colour/PickerCanvas.h"
 #include "colour/PickerField.h"
@@ -17,14 +21,13 @@
 #include "forms/Form.h"
 
 #include <QApplication>
-#include <QColor>
-#include <QImage>
 
 #include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -36,7 +39,8 @@ namespace {
 constexpr int FieldSize = 256;
 constexpr size_t FieldBufferBytes = FieldSize * FieldSize * 3;
 constexpr double FieldGoalMicroseconds = 500;
-constexpr double SpeedUpOverQColorGoal = 3;
+constexpr double SpeedUpOverPlainGoal = 3;
+using FieldPixels = std::array<uint8_t, FieldBufferBytes>;
 
 // The main window as the painters see it: 684 x 394 pixels.
 class BenchForm : public forms::Form, public PickerCanvas {
@@ -103,20 +107,59 @@ void BM_PaintSliderB(benchmark::State& state)
     Repaint(state, [] { PaintSliderB(Canvas().Surface().hDC(), 255, 128, 0); });
 }
 
-// Hue along x, saturation up the field, at full value.
-void BM_QColorFromHsvF(benchmark::State& state)
+// h in degrees, s and v 0 to 1; stored blue, green, red.
+void PlainHSBToBGR(float h, float s, float v, uint8_t* bgr)
 {
-    QImage field(FieldSize, FieldSize, QImage::Format_RGB32);
-    const uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        for (int y = 0; y < FieldSize; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(field.scanLine(y));
-            for (int x = 0; x < FieldSize; ++x)
-                line[x] = QColor::fromHsvF(x / 256.0f, 1 - y / 255.0f, 1).rgb();
-        }
-        benchmark::ClobberMemory();
+    const float sector = std::fmod(h, 360.0f) / 60.0f;
+    const int whole = static_cast<int>(sector);
+    const float f = sector - static_cast<float>(whole);
+    const float p = v * (1 - s);
+    const float q = v * (1 - s * f);
+    const float t = v * (1 - s * (1 - f));
+    float r, g, b;
+    switch (whole) {
+    case 0: r = v, g = t, b = p; break;
+    case 1: r = q, g = v, b = p; break;
+    case 2: r = p, g = v, b = t; break;
+    case 3: r = p, g = q, b = v; break;
+    case 4: r = t, g = p, b = v; break;
+    default: r = v, g = p, b = q; break;
     }
-    CountAllocations(state, before);
+    bgr[0] = static_cast<uint8_t>(b * 255 + 0.5f);
+    bgr[1] = static_cast<uint8_t>(g * 255 + 0.5f);
+    bgr[2] = static_cast<uint8_t>(r * 255 + 0.5f);
+}
+
+// The field of a picker mode as its painter lays it out (bottom-up rows; the
+// saturation and brightness modes blitted mirrored), each pixel converted on
+// its own, then blitted and framed as the painters do.
+void PaintPlainField(int mode)
+{
+    FieldPixels pixels{};
+    for (int row = 0; row < FieldSize; ++row) {
+        uint8_t* bgr = pixels.data() + row * FieldSize * 3;
+        const float up = row / 255.0f;
+        for (int column = 0; column < FieldSize; ++column, bgr += 3) {
+            const float across = column / 255.0f;
+            const float hue = 360.0f * (1 - column / 256.0f);
+            if (mode == PickerHue)
+                PlainHSBToBGR(0, across, up, bgr);
+            else if (mode == PickerSaturation)
+                PlainHSBToBGR(hue, 0.6f, up, bgr);
+            else
+                PlainHSBToBGR(hue, up, 0.6f, bgr);
+        }
+    }
+    const bool mirrored = mode != PickerHue;
+    DrawDIB24(Canvas().Surface().hDC(), pixels.data(), mirrored ? 393 : 138, 10,
+              static_cast<int16_t>(mirrored ? -FieldSize : FieldSize), FieldSize, true);
+    Canvas().DrawSelFrame();
+}
+
+void BM_PlainField(benchmark::State& state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    Repaint(state, [mode] { PaintPlainField(mode); });
 }
 
 void BM_Memset(benchmark::State& state)
@@ -135,33 +178,41 @@ BENCHMARK(BM_PaintPickerB)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 BENCHMARK(BM_PaintSliderH)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintSliderS)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintSliderB)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QColorFromHsvF)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainField)->ArgNames({"mode", "web"})->ArgsProduct({{PickerHue, PickerSaturation, PickerBrightness}, {0}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memset)->Unit(benchmark::kMicrosecond);
 
-// The console table, then each field repaint against the two references:
-// medians when the runs were repeated, the single run's time otherwise.
+// The console table, then each field painter against the plain per-pixel
+// fill of its mode: medians when the runs were repeated, the single run's
+// time otherwise.
 class RatioReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto qcolor = Microseconds().find("BM_QColorFromHsvF");
         const auto memset = Microseconds().find("BM_Memset");
-        if (qcolor == Microseconds().end() || memset == Microseconds().end())
+        if (memset == Microseconds().end())
             return;
-        std::FILE* out = stdout;
-        std::fprintf(out, "\nField repaints (goal: at most %.0f us, at least %.0fx faster than QColor::fromHsvF)\n",
-            FieldGoalMicroseconds, SpeedUpOverQColorGoal);
-        for (const auto& [name, microseconds] : Microseconds()) {
-            if (name.rfind("BM_PaintPicker", 0) != 0)
+        std::printf("\nField painters (goal: at most %.0f us, at least %.0fx faster than the plain per-pixel fill of "
+                    "the same buffer, blit and frame)\n",
+                    FieldGoalMicroseconds, SpeedUpOverPlainGoal);
+        const char* modes[] = {"H", "S", "B"};
+        for (int mode = PickerHue; mode <= PickerBrightness; ++mode) {
+            const auto plain = Microseconds().find("BM_PlainField/mode:" + std::to_string(mode) + "/web:0");
+            if (plain == Microseconds().end())
                 continue;
-            const double speedUp = qcolor->second / microseconds;
-            const bool met = microseconds <= FieldGoalMicroseconds && speedUp >= SpeedUpOverQColorGoal;
-            std::fprintf(out, "  %-22s %8.1f us  %5.1fx faster than QColor::fromHsvF (%.1f us)  %5.1fx the time of a memset (%.2f us)  %s\n",
-                name.c_str(), microseconds, speedUp, qcolor->second, microseconds / memset->second, memset->second,
-                met ? "goal met" : "GOAL NOT MET");
+            for (const char* web : {"0", "1"}) {
+                const std::string name = std::string("BM_PaintPicker") + modes[mode] + "/web:" + web;
+                const auto painter = Microseconds().find(name);
+                if (painter == Microseconds().end())
+                    continue;
+                const double speedUp = plain->second / painter->second;
+                const bool met = painter->second <= FieldGoalMicroseconds && speedUp >= SpeedUpOverPlainGoal;
+                std::printf("  %-22s %8.1f us  %5.1fx faster than the plain fill (%.1f us)  %5.1fx the time of a "
+                            "memset (%.2f us)  %s\n",
+                            name.c_str(), painter->second, speedUp, plain->second, painter->second / memset->second,
+                            memset->second, met ? "goal met" : "GOAL NOT MET");
+            }
         }
     }
-
 };
 
 } // namespace

@@ -11,6 +11,23 @@ void ShowSystemDrawing(forms::DrawingSurface& surface)
 
 namespace {
 
+// Which surface an inverted mark was last drawn on, and how many clears that
+// surface had seen then.
+struct DrawnMark {
+    const forms::DrawingSurface* surface = nullptr;
+    uint64_t clearCount = 0;
+
+    void drawnOn(const forms::DrawingSurface& on)
+    {
+        surface = &on;
+        clearCount = on.ClearCount();
+    }
+    bool stillOn(const forms::DrawingSurface& on) const { return surface == &on && clearCount == on.ClearCount(); }
+};
+
+DrawnMark gArrowsMark;
+DrawnMark gMarkerMark;
+
 void DrawSunkenEdge(forms::DrawingSurface& surface, win32::RECT edge)
 {
     win32::DrawEdge(surface.hDC(), &edge, win32::BDR_SUNKENOUTER, win32::BF_RECT);
@@ -27,6 +44,13 @@ void DrawSliderArrows(int16_t y)
     surface.Line(gSliderRect.Right + 2, y, gSliderRect.Right + 5, y);
     surface.Line(gSliderRect.Left - 2, y, gSliderRect.Left - 5, y);
     surface.SetDrawWidth(1);
+    gArrowsMark.drawnOn(surface);
+}
+
+void EraseSliderArrows(int16_t y)
+{
+    if (gArrowsMark.stillOn(Canvas().Surface()))
+        DrawSliderArrows(y);
 }
 
 // Three pixels below the slider's last row, one beyond it on the other sides.
@@ -51,4 +75,11 @@ void DrawPickerOn(forms::DrawingSurface& surface)
     surface.SetDrawWidth(1);
     surface.SetDrawStyle(forms::vbSolid);
     surface.Circle(gPickerX, gPickerY, 5);
+    gMarkerMark.drawnOn(surface);
+}
+
+void ErasePickerOn(forms::DrawingSurface& surface)
+{
+    if (gMarkerMark.stillOn(surface))
+        DrawPickerOn(surface);
 }

@@ -10,6 +10,10 @@
 // The two ticks beside the slider at row y, on the canvas. Leaves DrawMode 6
 // (invert) and DrawWidth 1.
 void DrawSliderArrows(int16_t y);
+// Draws the arrows at row y a second time, which erases them, unless the
+// canvas was cleared since they were last drawn: the clear took them away
+// already, and inverting again would bring them back.
+void EraseSliderArrows(int16_t y);
 // The sunken edge around the slider, on the canvas, made to show.
 void DrawSliderEdge();
 
@@ -23,3 +27,6 @@ void ShowSystemDrawing(forms::DrawingSurface& surface);
 
 void DrawSelFrameOn(forms::DrawingSurface& surface);
 void DrawPickerOn(forms::DrawingSurface& surface);
+// The marker's erase, which draws nothing once a clear removed it (as
+// EraseSliderArrows).
+void ErasePickerOn(forms::DrawingSurface& surface);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/frmChart.h"
 
+#include "capture/frmMagnify.h"
 #include "colour/Conversions.h"
 #include "vb/Numbers.h"
 #include "vb/Strings.h"
@@ -169,6 +170,8 @@ void frmChart::ShowColor()
     txtB->SetText(QString::number(vb::Int(hsb.B)));
     lblSelColor->SetBackColor(RGB(r, g, b));
     UpdateFromHSB();
+    if (frmMagnify::Get().Visible())
+        frmMagnify::Get().Hide();
 }
 
 void frmChart::WriteColorCodes()

@@ -144,6 +144,8 @@ void frmChart::CreateCodeBoxes()
     }
     lblSelColor->SetToolTipText(QStringLiteral("New Color"));
     Label2->SetToolTipText(QStringLiteral("Old Color"));
+    // Its designed colour, which a bad colour file leaves.
+    Label2->SetBackColor(win32::SystemColour(win32::COLOR_WINDOW));
     lblSpyColor->SetToolTipText(QStringLiteral("Mouse is on Color"));
     CaptionLabel(this, QStringLiteral("New"), 621, 94, 55, 12);
     CaptionLabel(this, QStringLiteral("Old"), 621, 126, 55, 12);
@@ -365,6 +367,17 @@ void frmChart::CreateToolButtons()
 void frmChart::CreateMenus()
 {
     mnuTray = new forms::Menu(this);
+    mnuTray->setTitle(QStringLiteral("Tray"));
+    mnuTrayShow = new forms::MenuItem(*mnuTray, QStringLiteral("Show Me"));
+    mnuTrayCapture = new forms::Menu(*mnuTray, QStringLiteral("Capture"));
+    mnuTrayScreen = new forms::MenuItem(*mnuTrayCapture, QStringLiteral("Full Screen"));
+    mnuTrayRectangle = new forms::MenuItem(*mnuTrayCapture, QStringLiteral("Rectangle"));
+    mnuTrayColor = new forms::MenuItem(*mnuTrayCapture, QStringLiteral("Color"));
+    mnuTrayExit = new forms::MenuItem(*mnuTray, QStringLiteral("Exit"));
     mnuCapture = new forms::Menu(this);
+    mnuCapture->setTitle(QStringLiteral("Capture"));
+    mnuScreen = new forms::MenuItem(*mnuCapture, QStringLiteral("Full Screen"));
+    mnuRectangle = new forms::MenuItem(*mnuCapture, QStringLiteral("Rectangle"));
+    mnuColor = new forms::MenuItem(*mnuCapture, QStringLiteral("Color"));
     mnuHelp = new forms::Menu(this);
 }

@@ -229,7 +229,7 @@ void frmChart::ApplyHue(float h)
         ApplyHue(0);
         return;
     }
-    InvertMarks();
+    EraseMarks();
     if (optH->Value()) {
         gSliderY = SliderYForHue(h, gSliderRect.Top);
         PaintHueField(SliderPixel());
@@ -245,7 +245,7 @@ void frmChart::ApplyHue(float h)
         TakeColour(marker);
     }
     WriteColorCodes();
-    InvertMarks();
+    DrawMarks();
 }
 
 void frmChart::ApplySaturation(float s)
@@ -255,7 +255,7 @@ void frmChart::ApplySaturation(float s)
         ApplySaturation(0);
         return;
     }
-    InvertMarks();
+    EraseMarks();
     if (optH->Value()) {
         gPickerX = FieldXForPercent(s, gPickerRect.Left);
         ReadMarkerColor();
@@ -270,7 +270,7 @@ void frmChart::ApplySaturation(float s)
         TakeColour(marker);
     }
     WriteColorCodes();
-    InvertMarks();
+    DrawMarks();
 }
 
 void frmChart::ApplyBrightness(float v)
@@ -280,7 +280,7 @@ void frmChart::ApplyBrightness(float v)
         ApplyBrightness(0);
         return;
     }
-    InvertMarks();
+    EraseMarks();
     if (optH->Value()) {
         gPickerY = FieldYForPercent(v, gPickerRect.Bottom);
         ReadMarkerColor();
@@ -294,5 +294,5 @@ void frmChart::ApplyBrightness(float v)
         TakeColour(SliderPixel());
     }
     WriteColorCodes();
-    InvertMarks();
+    DrawMarks();
 }

@@ -3,11 +3,14 @@
 #include "mainwindow/frmChart.h"
 
 #include "app/Database.h"
+#include "capture/frmMagnify.h"
 #include "app/Mod_Form.h"
 #include "help/mdi_Help.h"
+#include "capture/frmRectangle.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
+#include "shell/Mod_Tray.h"
 #include "viewer/frmPrint.h"
 #include "winmm/Sound.h"
 
@@ -26,6 +29,8 @@ void frmChart::cmdExit_Click()
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
+    trap([] { frmMagnify::Get().Unload(); });
+    trap([] { frmRectangle::Get().Unload(); });
     trap([] { frmPrint::Instance().Unload(); });
     trap([this] { Unload(); });
 }
@@ -35,6 +40,7 @@ void frmChart::mnuTrayExit_Click() { cmdExit_Click(); }
 void frmChart::mnuTrayShow_Click()
 {
     Show();
+    RemoveTrayIcon();
 }
 
 void frmChart::Form_QueryUnload(int&, int)
@@ -43,6 +49,8 @@ void frmChart::Form_QueryUnload(int&, int)
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
+    trap([] { frmMagnify::Get().Unload(); });
+    trap([] { frmRectangle::Get().Unload(); });
     trap([] { frmPrint::Instance().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });

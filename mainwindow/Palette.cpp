@@ -103,7 +103,7 @@ void frmChart::ReturnToPickerView()
     else if (optB->Value())
         optB_Click();
     Frame2->SetVisible(true);
-    SetVisibility(false, imgADD, lblADDColor, Label12, Label14);
+    SetVisibility(false, imgADD, cmdADD, lblADDColor, Label12, Label14);
     imgPreset->SetVisible(true);
     cmdPreset->SetVisible(false);
     Mode = ModePicker;
@@ -151,7 +151,7 @@ void frmChart::ShowSafePalette()
     SetDrawStyle(forms::vbSolid);
     SetBackground(QStringLiteral("/Images/main4.jpg"));
     DrawSafeColors();
-    SetVisibility(false, imgADD, lblADDColor, Label12);
+    SetVisibility(false, imgADD, cmdADD, lblADDColor, Label12);
     Label14->SetVisible(true);
     Mode = ModeSafe;
     imgPreset->SetVisible(true);

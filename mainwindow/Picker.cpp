@@ -14,9 +14,13 @@
 #include "vb/Error.h"
 #include "vb/Numbers.h"
 #include "vb/Strings.h"
+#include "win32/Colours.h"
 #include "win32/Gdi.h"
 
 namespace {
+
+// The colour a swatch shows: a system colour code stands for its current colour.
+int32_t ShownColour(int32_t colour) { return colour < 0 ? win32::GetSysColor(colour & 0xFF) : colour; }
 
 void ShowNumber(forms::TextBox* field, int32_t value) { field->SetText(QString::number(value)); }
 
@@ -54,19 +58,25 @@ void frmChart::ConnectPicker()
     Label2->DblClick = [this] { Label2_DblClick(); };
     lblSelColor->Click = [this] { lblSelColor_Click(); };
     ConnectEntryFields();
-    // The pointer of the window's design for picking in the field; without
-    // its file the default pointer shows.
-    vb::ResumeNext trap;
-    trap([this] { SetMouseIcon(forms::LoadCursorFile(vb::ProgramFile(QStringLiteral("/Images/Picker.cur")))); });
+    // The pointer of the window's design for picking in the field.
+    SetMouseIcon(forms::LoadCursorFile(QStringLiteral(":/design/Picker.cur")));
 }
 
-void frmChart::InvertMarks()
+void frmChart::DrawMarks()
 {
     DrawPicker();
     DrawArrows();
 }
 
+void frmChart::EraseMarks()
+{
+    ErasePicker();
+    EraseArrows();
+}
+
 void frmChart::DrawArrows() { DrawSliderArrows(vb::CInt(gSliderY)); }
+
+void frmChart::EraseArrows() { EraseSliderArrows(vb::CInt(gSliderY)); }
 
 int32_t frmChart::SliderPixel() { return Point(gSliderRect.Left + 5, vb::CLng(gSliderY)); }
 
@@ -164,7 +174,7 @@ void frmChart::UpdateFromHSB()
 {
     if (Mode != ModePicker)
         return;
-    InvertMarks();
+    EraseMarks();
     // Val reads a text that is no number as 0, the hue handed on included.
     const HSBColor hsb{FieldValue(txtH), FieldValue(txtS), FieldValue(txtB)};
     if (optH->Value()) {
@@ -189,9 +199,10 @@ void frmChart::UpdateFromHSB()
 
 void frmChart::Form_MouseDown(int Button, int /*Shift*/, float X, float Y)
 {
-    // A left press ends an armed screen colour pick, then picks as any press.
-    if (mCapturing && Button == forms::vbLeftButton)
-        mCapturing = false;
+    // A left press ends an armed screen colour pick; it then picks as any
+    // press, but only where it lies on this window.
+    if (mCapturing && Button == forms::vbLeftButton && !EndScreenPick(X, Y))
+        return;
     if (Mode == ModePicker)
         PickInPickerView(X, Y);
     else if (PaletteShown())
@@ -213,7 +224,7 @@ void frmChart::PickInPickerView(float X, float Y)
 
 void frmChart::PickInPicker(float x, float y)
 {
-    DrawPicker();
+    ErasePicker();
     gPickerX = vb::CLng(x);
     gPickerY = vb::CLng(y);
     DrawPicker();
@@ -245,7 +256,7 @@ void frmChart::PickInPicker(float x, float y)
 
 void frmChart::PickOnSlider(float /*x*/, float y)
 {
-    DrawArrows();
+    EraseArrows();
     DrawSliderArrows(vb::CInt(y));
     gSliderY = y;
     const int32_t p = Point(gSliderRect.Left + 5, y);
@@ -319,18 +330,18 @@ void frmChart::Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y)
 void frmChart::RepaintFieldAfterSlider()
 {
     if (optH->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintHueField(win32::GetPixel(hDC(), gSliderRect.Left + 3, vb::CLng(gSliderY)));
         DrawPicker();
         const int32_t c = Point(gPickerX, gPickerY);
         WriteRGBFields(c);
         lblSelColor->SetBackColor(c);
     } else if (optS->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintPickerS(FieldValue(txtS) / 100);
         DrawPicker();
     } else if (optB->Value()) {
-        DrawPicker();
+        ErasePicker();
         PaintPickerB(FieldValue(txtB) / 100);
         DrawPicker();
     }
@@ -338,12 +349,12 @@ void frmChart::RepaintFieldAfterSlider()
 
 void frmChart::Label2_Click()
 {
-    lblSelColor->SetBackColor(Label2->BackColor());
+    lblSelColor->SetBackColor(ShownColour(Label2->BackColor()));
     if (gPickerMode <= PickerBrightness)
         LoadMode(gPickerMode);
 }
 
-void frmChart::Label2_DblClick() { lblSelColor->SetBackColor(Label2->BackColor()); }
+void frmChart::Label2_DblClick() { lblSelColor->SetBackColor(ShownColour(Label2->BackColor())); }
 
 // The New Color swatch takes clicks without any visible effect.
 void frmChart::lblSelColor_Click() {}

@@ -11,6 +11,8 @@ void frmChart::DrawSelFrame() { DrawSelFrameOn(*this); }
 
 void frmChart::DrawPicker() { DrawPickerOn(*this); }
 
+void frmChart::ErasePicker() { ErasePickerOn(*this); }
+
 void frmChart::ReadMarkerColor()
 {
     const int32_t c = Point(gPickerX, gPickerY);

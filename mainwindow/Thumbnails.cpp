@@ -62,11 +62,23 @@ void frmChart::ShowThumbnails()
 void frmChart::ShowThumbnail(int s, const QString& path)
 {
     const QSizeF box(Pic2[0]->Width(), Pic2[0]->Height());
-    viewer::ScaledPicture loaded;
+    // The slot is laid out from the picture's header; the picture itself is
+    // decoded, at the slot's size, when the slot is first painted.
+    QSize size;
     vb::ResumeNext trap;
-    trap([&] { loaded = viewer::LoadScaledPicture(path, (box / forms::TwipsPerPixel).toSize()); });
-    const QSizeF slot = viewer::FitThumbnail(loaded.size.width(), loaded.size.height(), box);
-    picIcon[s]->SetPicture(loaded.picture);
+    if (trap([&] { size = viewer::PictureSize(path); })) {
+        const QSize pixels = (box / forms::TwipsPerPixel).toSize();
+        picIcon[s]->SetDeferredPicture(size, [path, pixels] {
+            try {
+                return viewer::LoadScaledPicture(path, pixels).picture;
+            } catch (const vb::Error&) {
+                return QImage(); // a slot whose picture went bad stays empty
+            }
+        });
+    } else {
+        picIcon[s]->SetPicture(QImage());
+    }
+    const QSizeF slot = viewer::FitThumbnail(size.width(), size.height(), box);
     picIcon[s]->Move(picIcon[s]->Left(), picIcon[s]->Top(), slot.width(), slot.height());
 }
 

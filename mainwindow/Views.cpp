@@ -5,12 +5,17 @@
 #include "app/Mod_Form.h"
 #include "forms/Picture.h"
 #include "vb/App.h"
+#include "vb/Error.h"
 #include "winmm/Sound.h"
 
 void frmChart::SetBackground(const QString& relativeName)
 {
-    // Read from the file each time it is shown.
-    SetPicture(forms::LoadPicture(vb::ProgramFile(relativeName)));
+    // Read from the file each time it is shown. A missing or unreadable file
+    // leaves the window without a background rather than ending the program.
+    QImage picture;
+    vb::ResumeNext trap;
+    trap([&] { picture = forms::LoadPicture(vb::ProgramFile(relativeName)); });
+    SetPicture(picture);
 }
 
 void frmChart::LeaveAboutView(LeaveAbout how)

@@ -15,10 +15,13 @@ frmChart::frmChart()
 {
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
+    // The ground of the areas the background pictures leave for drawing.
+    SetBackColor(0x00D2D5D5);
     Move(Left(), Top(), 10260, 5910);
     CreateControls();
     ConnectHandlers();
     SetPickerCanvas(this);
+    SetIcon(ProgramIcon());
     // The look of the window's design: the picker view's background.
     vb::ResumeNext trap;
     trap([this] { SetBackground(QStringLiteral("/Images/main1.jpg")); });
@@ -38,15 +41,15 @@ void frmChart::ConnectHandlers()
     ConnectThumbnails();
     ConnectAbout();
     ConnectHelp();
+    ConnectScreenPick();
+    ConnectTray();
+    ConnectCapture();
 }
 
 QImage frmChart::FormPicture(const QString& name)
 {
-    // A picture of the design that is missing leaves its image empty.
-    QImage picture;
-    vb::ResumeNext trap;
-    trap([&] { picture = forms::LoadPicture(vb::ProgramFile(QStringLiteral("/Images/Buttons/") + name + QStringLiteral(".png"))); });
-    return picture;
+    // Built into the program: a design picture cannot go missing.
+    return forms::LoadPicture(QStringLiteral(":/design/Buttons/") + name + QStringLiteral(".png"));
 }
 
 QString frmChart::StrRev(const QString& k) const { return ::StrRev(k); }

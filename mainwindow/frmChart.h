@@ -3,6 +3,7 @@
 // defined in the folder of the area that owns them.
 
 #include "ado/Ado.h"
+#include "capture/CaptureTarget.h"
 #include "colour/ColourTypes.h"
 #include "colour/PickerCanvas.h"
 #include "forms/Controls.h"
@@ -32,7 +33,7 @@ struct LeaveViewer {
     bool restoreToolButton = true; // the Pallette button's resting image and the picker background
 };
 
-class frmChart : public forms::Form, public PickerCanvas {
+class frmChart : public forms::Form, public PickerCanvas, private CaptureTarget {
     Q_OBJECT
     // Tests reach the window's private state through this one friend.
     friend class frmChartProbe;
@@ -131,6 +132,13 @@ public:
     forms::Menu* mnuTray;
     forms::Menu* mnuCapture;
     forms::Menu* mnuHelp;
+    // "Show Me", "Capture" > "Full Screen" / "Rectangle" / "Color", "Exit".
+    forms::MenuItem* mnuTrayShow;
+    forms::Menu* mnuTrayCapture;
+    forms::MenuItem *mnuTrayScreen, *mnuTrayRectangle, *mnuTrayColor;
+    forms::MenuItem* mnuTrayExit;
+    // "Full Screen", "Rectangle", "Color".
+    forms::MenuItem *mnuScreen, *mnuRectangle, *mnuColor;
 
     // What the painters draw on, and the marks of the picker.
     forms::DrawingSurface& Surface() override { return *this; }
@@ -197,9 +205,13 @@ private:
     void WriteRGBFields(int32_t colour);
     // The New Color and the R/G/B fields, in this order.
     void TakeColour(int32_t colour);
-    // The marker and the slider arrows invert: the same call draws and erases them.
-    void InvertMarks();
+    // The marker and the slider arrows invert: drawn a second time they are
+    // erased. An erase after a clear of the surface draws nothing.
+    void DrawMarks();
+    void EraseMarks();
     void DrawArrows();
+    void EraseArrows();
+    void ErasePicker();
     // The pure hue, or the colour, under the slider arrows.
     int32_t SliderPixel();
     void PaintHueField(int32_t hue);
@@ -268,6 +280,33 @@ private:
     void TogglePaletteView();
     void cboPantone_Click();
     void ShowPantoneRecord();
+
+    // mainwindow/ScreenPick.cpp: the screen colour pick and the Pointer swatch.
+public:
+    // The colour of the screen pixel under the mouse pointer.
+    int32_t spy_color();
+
+private:
+    void ConnectScreenPick();
+    void chkCapture_Click();
+    void cmdPicker_Click();
+    void mnuTrayColor_Click();
+    void mnuColor_Click();
+    void Timer1_Timer();
+    // Ends the pick at a left press at (X, Y); true when the press lies on
+    // this window and goes on to pick there.
+    bool EndScreenPick(float X, float Y);
+    // A pick whose mouse capture could not be had ends at once.
+    void AbandonScreenPick();
+
+    // mainwindow/Tray.cpp: hiding behind the tray icon.
+    static QIcon ProgramIcon();
+    void ConnectTray();
+    void cmdHide_Click();
+
+protected:
+    void Form_Activate() override;
+    void Form_Resize() override;
 
 private:
     // mainwindow/Viewer.cpp: zoom, scroll and pan
@@ -351,6 +390,44 @@ private:
     void mnuHelp1_Click();
     forms::MenuItem* mnuAbout;
     forms::MenuItem* mnuHelp1;
+
+    // mainwindow/Capture.cpp: full-screen and rectangle captures
+public:
+    // The tray menu's capture entries.
+    void mnuTrayScreen_Click();
+    void mnuTrayRectangle_Click();
+
+private:
+    void ConnectCapture();
+    bool CaptureFullScreen();
+    void cmdCapture_Click();
+    void mnuScreen_Click();
+    void cmdRect_Click();
+    void mnuRectangle_Click();
+    // The steps the full-screen commands share; `clearFirst`: the surface is
+    // cleared before the About view is left, else after.
+    void RunFullScreenCommand(bool clearFirst);
+    void RunRectangleCommand(LeaveAbout how);
+    void PutNewImagePicture(const QImage& picture) override;
+    void LoadViewerPictures(const QString& path) override;
+    void PutViewerPictures(const QImage& picture) override;
+    void ResetViewerZoom() override;
+    void ScrollViewerHome() override;
+    void ShowCapturedRectangle() override;
+    void ShowWindow() override;
+    void RestoreViewer() override;
+    // What the viewer showed when a rectangle command began, for its cancel.
+    struct ViewerState {
+        QImage newImage, sample;
+        QRectF newImagePlace; // twips
+        bool newImageVisible = false;
+        double origW = 0, origH = 0;
+        bool scaleEnabled = false;
+        int scaleMax = 0, scaleValue = 0;
+        int hValue = 0, vValue = 0;
+        QString imageFile;
+    };
+    ViewerState mViewerBefore;
 
 protected:
     void Form_Load() override;

@@ -7,10 +7,11 @@ packages=(
   cmake g++ ninja-build pkg-config ccache
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   papirus-icon-theme
-  fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation2
+  libgtest-dev libbenchmark-dev libx11-dev
+  clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev
   pulseaudio pulseaudio-utils
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xclip
 )

@@ -23,3 +23,5 @@ scripts/start-printer.sh "$TINTOVANE_PDF_DIR"
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+scripts/fuzz.sh

@@ -3,17 +3,15 @@
 #include "forms/Application.h"
 #include "vb/App.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
     forms::InitApplication();
-    QApplication application(argc, argv);
+    forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
     try {
         Main();
     } catch (const vb::EndProgram&) {
         return 0;
     }
-    return QApplication::exec();
+    return application.Run();
 }

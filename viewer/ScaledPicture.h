@@ -14,6 +14,11 @@ struct ScaledPicture {
     QSize size;     // the picture's own size in the file
 };
 
+// The size of the picture in the file at `path`, from its header alone.
+// Raises error 53 when there is no such file and 481 when it holds no
+// picture of a size.
+QSize PictureSize(const QString& path);
+
 // The picture in the file at `path`, decoded to fit `box` (pixels) as a
 // thumbnail fits its slot (see FitThumbnail), never larger than it is.
 // Raises error 53 when there is no such file and 481 when it cannot be read

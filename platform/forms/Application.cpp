@@ -1,8 +1,19 @@
 #include "Application.h"
 
-#include <QCoreApplication>
+#include "MsgBox.h"
+#include "vb/App.h"
+#include "vb/Error.h"
+
+#include <new>
 
 namespace forms {
+
+namespace {
+
+bool gEnding = false;
+int gExitCode = 0;
+
+} // namespace
 
 void InitApplication()
 {
@@ -11,5 +22,46 @@ void InitApplication()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const vb::Error& e) {
+        Untrapped(e.number(), e.description());
+    } catch (const std::bad_alloc&) {
+        Untrapped(7, QStringLiteral("Out of memory"));
+    } catch (const vb::EndProgram&) {
+        EndProgram(0);
+    }
+    return true;
+}
+
+void Application::Untrapped(int32_t number, const QString& description)
+{
+    // One box: nothing runs behind it, and a second error only ends sooner.
+    if (!gEnding) {
+        gEnding = true;
+        gExitCode = kRuntimeErrorExit;
+        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description), vbCritical);
+    }
+    EndProgram(kRuntimeErrorExit);
+}
+
+void Application::EndProgram(int exitCode)
+{
+    if (!gEnding) {
+        gEnding = true;
+        gExitCode = exitCode;
+    }
+    // Leaves every running loop, the nested ones of modal boxes too.
+    QCoreApplication::exit(gExitCode);
+}
+
+int Application::Run() { return gEnding ? gExitCode : exec(); }
+
+bool Application::Ending() { return gEnding; }
 
 } // namespace forms

@@ -1,5 +1,8 @@
 #pragma once
-// Start-up of a program built on the forms runtime.
+// Start-up of a program built on the forms runtime, and its application object.
+
+#include <QApplication>
+#include <cstdint>
 
 namespace forms {
 
@@ -8,5 +11,32 @@ namespace forms {
 // (QT_ENABLE_HIGHDPI_SCALING=0, any QT_SCALE_FACTOR dropped) and fonts assume
 // 96 dpi (Qt::AA_Use96Dpi), whatever the desktop's settings.
 void InitApplication();
+
+// The exit status of a program ended by an untrapped runtime error.
+constexpr int kRuntimeErrorExit = 1;
+
+// The program's application object. Every event reaches the program's
+// handlers through notify(), so this is where a runtime error that no handler
+// traps ends up: it shows the language's box ("Run-time error 'N':", a blank
+// line, the description; the program's name as title; OK; the error icon)
+// and ends the program as End does: the event loops are left, no form is
+// unloaded and no further handler runs. End itself, run from a handler, ends
+// the program the same way without a box.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The event loop, or at once the status of an end that came before it.
+    int Run();
+
+    // True once the program is ending; handlers are no longer called.
+    static bool Ending();
+
+private:
+    void Untrapped(int32_t number, const QString& description);
+    void EndProgram(int exitCode);
+};
 
 } // namespace forms

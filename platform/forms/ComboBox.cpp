@@ -2,7 +2,13 @@
 
 #include "vb/Error.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
 
 namespace forms {
 
@@ -10,12 +16,43 @@ namespace {
 
 constexpr int ErrTextReadOnly = 383;
 
+// The classic box's geometry: a two-pixel border and a list button as wide
+// as a scroll bar, which leaves the text the room it was designed for.
+class ClassicComboStyle : public QProxyStyle {
+public:
+    ClassicComboStyle()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox || (part != SC_ComboBoxEditField && part != SC_ComboBoxArrow))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect inside = option->rect.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        return part == SC_ComboBoxArrow ? QRect(inside.right() - kButton + 1, inside.top(), kButton, inside.height())
+                                        : inside.adjusted(0, 0, -kButton, 0);
+    }
+
+private:
+    static constexpr int kBorder = 2;
+    static constexpr int kButton = 17;
+};
+
+QStyle* ClassicStyle()
+{
+    static ClassicComboStyle* style = new ClassicComboStyle;
+    return style;
+}
+
 } // namespace
 
 ComboBox::ComboBox(QWidget* container)
     : QComboBox(container)
     , FocusControl(this)
 {
+    setStyle(ClassicStyle());
     connect(this, &QComboBox::activated, this, &ComboBox::raiseClick);
     SetStyle(vbComboDropdown);
 }
@@ -76,7 +113,21 @@ void ComboBox::showPopup()
 {
     if (DropDown)
         DropDown();
+    // The list opens wide enough for its longest entry.
+    QAbstractItemView* list = view();
+    const bool scrolls = count() > maxVisibleItems();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                          + (scrolls ? list->verticalScrollBar()->sizeHint().width() : 0));
     QComboBox::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // Qt would choose the item that the field names.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && isEditable())
+        return;
+    QComboBox::keyPressEvent(event);
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event)

@@ -41,7 +41,7 @@ public:
     void SetText(const QString& text);
 
     // Click: an item chosen here, or by the user with the mouse or the arrow
-    // keys. Change: the user edited the text field. DropDown: the list is
+    // keys; Enter in the text field chooses nothing. Change: the user edited the text field. DropDown: the list is
     // about to open.
     std::function<void()> Click;
     std::function<void()> Change;
@@ -50,6 +50,7 @@ public:
     void showPopup() override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

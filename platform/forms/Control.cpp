@@ -6,9 +6,16 @@
 #include "win32/Colours.h"
 
 #include <QMouseEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace forms {
+
+namespace {
+
+const char* const LightweightProperty = "formsLightweight";
+
+} // namespace
 
 Control::Control(QWidget* self)
     : mSelf(*self)
@@ -70,6 +77,21 @@ QString Control::ToolTipText() const
 void Control::SetToolTipText(const QString& text)
 {
     mSelf.setToolTip(text);
+}
+
+void Control::stackAsLightweight()
+{
+    mSelf.setProperty(LightweightProperty, true);
+    if (!mSelf.parentWidget())
+        return;
+    // A container's children are kept in stacking order, lowest first.
+    for (QObject* child : mSelf.parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != &mSelf && !sibling->isWindow() && !sibling->property(LightweightProperty).toBool()) {
+            mSelf.stackUnder(sibling);
+            return;
+        }
+    }
 }
 
 void Control::setRoleColour(QPalette::ColorRole role, int32_t colour, bool greyedWhenDisabled)

@@ -53,6 +53,11 @@ protected:
     Control& operator=(const Control&) = delete;
 
     QWidget& self() const { return mSelf; }
+    // For the lightweight controls (labels, images, shapes), drawn on their
+    // container: they lie under every windowed control of the container
+    // whatever the order of creation, and above the lightweight ones made
+    // before them.
+    void stackAsLightweight();
     // Draws `role` in a colour value; `greyedWhenDisabled` leaves the
     // disabled look to the desktop's palette.
     void setRoleColour(QPalette::ColorRole role, int32_t colour, bool greyedWhenDisabled);

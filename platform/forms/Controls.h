@@ -16,6 +16,7 @@
 #include "MousePointer.h"
 #include "OptionButton.h"
 #include "ScrollBar.h"
+#include "Line.h"
 #include "Shape.h"
 #include "TextBox.h"
 #include "Timer.h"

@@ -127,6 +127,7 @@ void DrawingSurface::SetPicture(const QImage& picture)
 void DrawingSurface::Cls()
 {
     paintBackground();
+    ++mClearCount;
     mCurrentX = 0;
     mCurrentY = 0;
     changed();
@@ -219,9 +220,11 @@ int32_t DrawingSurface::Point(double x, double y) const
 void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width, std::optional<double> height)
 {
     const QSize size(width ? ToPixels(*width) : picture.width(), height ? ToPixels(*height) : picture.height());
+    const QRect area(toPixels(x, y), size);
     QPainter painter(&mImage);
-    painter.drawImage(QRect(toPixels(x, y), size), picture);
+    painter.drawImage(area, picture);
     painter.end();
+    mDc.touch(area.normalized());
     changed();
 }
 
@@ -236,8 +239,12 @@ void DrawingSurface::Print(const QString& text)
         painter.setBackground(QColor(win32::ToQRgb(mBackColor)));
     }
     const QPoint topLeft = toPixels(mCurrentX, mCurrentY);
-    painter.drawText(topLeft + QPoint(0, QFontMetrics(font).ascent()), text);
+    const QFontMetrics metrics(font);
+    painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
     painter.end();
+    // Glyphs may reach a little beyond their advance on either side.
+    const int overhang = metrics.maxWidth();
+    mDc.touch(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())).adjusted(-overhang, 0, overhang, 0));
     mCurrentX = 0;
     mCurrentY += TextHeight(text);
     changed();
@@ -305,6 +312,7 @@ void DrawingSurface::paintBackground()
     mImage.fill(win32::ToQRgb(mBackColor));
     if (!mPicture.isNull())
         QPainter(&mImage).drawImage(0, 0, mPicture);
+    mDc.touch(mImage.rect());
 }
 
 void DrawingSurface::syncDeviceContext()
@@ -316,8 +324,9 @@ void DrawingSurface::syncDeviceContext()
 
 void DrawingSurface::changed()
 {
-    if (mView)
-        mView->update();
+    const QRegion touched = mDc.takeTouched();
+    if (mView && !touched.isEmpty())
+        mView->update(touched.translated(ImageOrigin()));
 }
 
 int TwipsToPixels(double twips)

@@ -4,9 +4,10 @@
 // stays in the kept image; the widget shows that image when it paints.
 //
 // Coordinates and lengths are in scale units (twips or pixels) and become
-// pixels rounded half to even. Every drawing method here repaints the widget;
-// drawing through hDC() does not, so a program follows such drawing with one
-// of these methods (a PSet off the surface will do).
+// pixels rounded half to even. Every drawing method here repaints on the
+// widget what was drawn since the last repaint, and nothing else; drawing
+// through hDC() repaints nothing by itself, so a program follows such drawing
+// with one of these methods (a PSet off the surface will do).
 
 #include "win32/DeviceContext.h"
 
@@ -113,9 +114,17 @@ public:
     // overlap, the rest shows the background.
     void ResizeSurface(const QSize& pixels);
 
+    // How many times the drawing was cleared (Cls, a new picture or back
+    // colour): a mark drawn before a clear is no longer there.
+    uint64_t ClearCount() const { return mClearCount; }
+
     // Between this surface's scale units and pixels.
     int ToPixels(double units) const;
     double ToUnits(double pixels) const;
+
+protected:
+    // Where the kept image's top-left pixel lies on the widget.
+    virtual QPoint ImageOrigin() const { return {}; }
 
 private:
     double unitsPerPixel() const;
@@ -145,6 +154,7 @@ private:
     double mFontSize = 8.25;
     bool mFontBold = false;
     bool mFontTransparent = true;
+    uint64_t mClearCount = 0;
 };
 
 // Twips as pixels, rounded half to even.

@@ -3,12 +3,16 @@
 #include "Events.h"
 #include "Focus.h"
 #include "Timer.h"
+#include "vb/Error.h"
+#include "win32/Colours.h"
+#include "win32/WindowProc.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <vector>
@@ -30,8 +34,13 @@ std::vector<Form*>& LoadedForms()
     return forms;
 }
 
+// The program's active form, forgotten when it hides or unloads.
+Form* gActiveForm = nullptr;
+
 void Forget(Form* form)
 {
+    if (gActiveForm == form)
+        gActiveForm = nullptr;
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
 }
@@ -83,6 +92,15 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     setClientSize(QSize(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height()));
 }
 
+void Form::SetBorderStyle(int style)
+{
+    if (style != vbFormBorderNone && style != vbFixedDialog)
+        vb::Raise(vb::ErrInvalidProperty);
+    mBorderStyle = style;
+    setWindowFlags(style == vbFixedDialog ? FixedBorder
+                                          : Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+}
+
 void Form::Load()
 {
     if (mLoaded)
@@ -132,6 +150,8 @@ bool Form::UnloadAs(int unloadMode)
     for (TimerControl* timer : findChildren<TimerControl*>())
         timer->SetEnabled(false);
     Cls();
+    // Unloading ends the window as far as its procedure chain goes.
+    win32::DispatchWindowMessage(this, win32::WM_NCDESTROY, 0, 0);
     Forget(this);
     emit Unloaded();
     if (LoadedForms().empty()) {
@@ -142,20 +162,68 @@ bool Form::UnloadAs(int unloadMode)
     return true;
 }
 
+int Form::WindowState() const
+{
+    if (windowState() & Qt::WindowMinimized)
+        return vbMinimized;
+    return (windowState() & Qt::WindowMaximized) ? vbMaximized : vbNormal;
+}
+
+void Form::SetWindowState(int state)
+{
+    setWindowState(state == vbMinimized ? Qt::WindowMinimized : state == vbMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form::SetIcon(const QIcon& icon)
+{
+    mIcon = icon;
+    setWindowIcon(icon);
+}
+
 void Form::setClientSize(const QSize& pixels)
 {
     setFixedSize(pixels);
     ResizeSurface(pixels);
 }
 
-void Form::paintEvent(QPaintEvent* /*event*/)
+void Form::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).drawImage(0, 0, Image());
+    // The kept image has the design size; a window made larger from outside
+    // shows the back colour beyond it.
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        const QRect kept = area.intersected(Image().rect());
+        painter.drawImage(kept, Image(), kept);
+        for (const QRect& beyond : QRegion(area).subtracted(kept))
+            painter.fillRect(beyond, QColor(win32::ToQRgb(BackColor())));
+    }
 }
 
 void Form::resizeEvent(QResizeEvent* /*event*/)
 {
-    ResizeSurface(size());
+    // The kept image keeps the design size; only the handler hears of it.
+    if (mLoaded)
+        Form_Resize();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (!mLoaded)
+        return;
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow() && gActiveForm != this) {
+        gActiveForm = this;
+        Form_Activate();
+    }
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -1,11 +1,16 @@
 #pragma once
 // The base of the program's windows: a top-level window with a fixed border,
 // a persistent drawing surface as its client area, and the load / show /
-// unload life cycle. The process ends when the last loaded form unloads.
+// unload life cycle. The surface keeps the size the program gives the form
+// (Move), whatever the window is resized to from outside. The process ends
+// when the last loaded form unloads.
 
 #include "DrawingSurface.h"
 #include "MousePointer.h"
+#include "win32/ShellNotify.h"
+#include "win32/Window.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +19,9 @@ namespace forms {
 
 // Why a form is being unloaded, as Form_QueryUnload is told.
 enum UnloadModeConstants : int { vbFormControlMenu = 0, vbFormCode = 1 };
+
+enum FormWindowStateConstants : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum FormBorderStyleConstants : int { vbFormBorderNone = 0, vbFixedDialog = 3 };
 
 class Form : public QWidget, public DrawingSurface {
     Q_OBJECT
@@ -29,6 +37,13 @@ public:
     double Width() const;
     double Height() const;
     void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+
+    // vbFixedDialog (the default) or vbFormBorderNone: no border and no
+    // title; the program alone places such a window (the window manager
+    // neither frames nor moves it) and no taskbar shows it. Set it before
+    // the form is first shown.
+    int BorderStyle() const { return mBorderStyle; }
+    void SetBorderStyle(int style);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -47,6 +62,15 @@ public:
     void Unload();
     bool Loaded() const { return mLoaded; }
     bool Visible() const { return isVisible(); }
+
+    // vbNormal, vbMinimized or vbMaximized.
+    int WindowState() const;
+    void SetWindowState(int state);
+
+    // The window's handle, and the icon it shows in the title bar and the tray.
+    win32::HWND hWnd() { return this; }
+    win32::HICON Icon() const { return &mIcon; }
+    void SetIcon(const QIcon& icon);
 
     // Over the form's own surface; its controls without a pointer of their
     // own show it as well.
@@ -73,6 +97,11 @@ protected:
     // Setting `cancel` to non-zero keeps the form loaded.
     virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}
+    // The form has become the program's active window, after another of its
+    // windows or none was. Coming back from another program does not count.
+    virtual void Form_Activate() {}
+    // The form's size or state (minimised, maximised) has changed.
+    virtual void Form_Resize() {}
     // Mouse events on the form's own surface (not on its controls).
     virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
     virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
@@ -81,6 +110,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -89,6 +120,8 @@ private:
     void setClientSize(const QSize& pixels);
 
     bool mLoaded = false;
+    QIcon mIcon;
+    int mBorderStyle = vbFixedDialog;
     MousePointerSetting mPointer{*this};
 };
 

@@ -10,10 +10,27 @@ Image::Image(QWidget* container)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+const QImage& Image::Picture() const
+{
+    if (mRead)
+        show(std::exchange(mRead, nullptr)());
+    return mPicture;
+}
+
 void Image::SetPicture(const QImage& picture)
 {
-    mPicture = picture;
-    setPixmap(QPixmap::fromImage(picture));
+    mRead = nullptr;
+    mSize = picture.size();
+    show(picture);
+    fitPicture();
+}
+
+void Image::SetDeferredPicture(QSize size, std::function<QImage()> read)
+{
+    mRead = std::move(read);
+    mSize = size;
+    mPicture = QImage();
+    setPixmap(QPixmap());
     fitPicture();
 }
 
@@ -23,10 +40,23 @@ void Image::SetStretch(bool stretch)
     fitPicture();
 }
 
+void Image::paintEvent(QPaintEvent* event)
+{
+    Picture();
+    StaticControl::paintEvent(event);
+}
+
+void Image::show(const QImage& picture) const
+{
+    mPicture = picture;
+    // The label draws a pixmap; the control keeps its picture.
+    const_cast<Image*>(this)->setPixmap(QPixmap::fromImage(picture));
+}
+
 void Image::fitPicture()
 {
-    if (!hasScaledContents() && !mPicture.isNull())
-        resize(mPicture.size());
+    if (!hasScaledContents() && mSize.isValid() && !mSize.isEmpty())
+        resize(mSize);
 }
 
 } // namespace forms

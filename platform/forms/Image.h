@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace forms {
 
 class Image : public StaticControl {
@@ -14,17 +16,28 @@ class Image : public StaticControl {
 public:
     explicit Image(QWidget* container);
 
-    const QImage& Picture() const { return mPicture; }
+    // A deferred picture is read here if it has not been yet.
+    const QImage& Picture() const;
     void SetPicture(const QImage& picture);
+    // A picture of `size` that `read` gives only when it is first shown or
+    // asked for: a picture set in place of it before then is never read.
+    // `read` gives an empty picture when it cannot.
+    void SetDeferredPicture(QSize size, std::function<QImage()> read);
     // True: the picture is scaled to the control. False (the default): the
     // control takes the picture's size.
     bool Stretch() const { return hasScaledContents(); }
     void SetStretch(bool stretch);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void show(const QImage& picture) const;
     void fitPicture();
 
-    QImage mPicture;
+    mutable QImage mPicture;
+    mutable std::function<QImage()> mRead;
+    QSize mSize;
 };
 
 } // namespace forms

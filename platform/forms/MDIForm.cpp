@@ -9,8 +9,10 @@ MDIForm::MDIForm()
 
 bool MDIForm::UnloadChildren(int unloadMode)
 {
-    for (MDIChild* child : findChildren<MDIChild*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->UnloadAs(unloadMode))
+    // Stacking reorders the widget's children; this list keeps the order made.
+    mChildren.removeAll(QPointer<MDIChild>());
+    for (const QPointer<MDIChild>& child : QList(mChildren)) {
+        if (child && !child->UnloadAs(unloadMode))
             return false;
     }
     return true;
@@ -20,6 +22,7 @@ MDIChild::MDIChild(MDIForm& frame)
     : Form(&frame, Qt::Widget)
     , mFrame(frame)
 {
+    mFrame.mChildren.append(this);
     hide();
 }
 

@@ -5,6 +5,9 @@
 
 #include "Form.h"
 
+#include <QList>
+#include <QPointer>
+
 namespace forms {
 
 class MDIForm : public Form {
@@ -16,6 +19,10 @@ public:
 protected:
     // Every loaded child unloads with the frame, in the order they were made.
     bool UnloadChildren(int unloadMode) override;
+
+private:
+    friend class MDIChild;
+    QList<QPointer<class MDIChild>> mChildren;
 };
 
 class MDIChild : public Form {

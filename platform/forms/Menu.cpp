@@ -9,6 +9,12 @@ Menu::Menu(QWidget* owner)
 {
 }
 
+Menu::Menu(Menu& parent, const QString& caption)
+    : QMenu(caption, &parent)
+{
+    parent.addMenu(this);
+}
+
 MenuItem::MenuItem(Menu& menu, const QString& caption)
     : QAction(&menu)
 {

@@ -14,6 +14,8 @@ class Menu : public QMenu {
 public:
     // `owner` (the form) deletes the menu with itself.
     explicit Menu(QWidget* owner);
+    // A submenu: an item of `parent` that opens this menu.
+    Menu(Menu& parent, const QString& caption);
 };
 
 class MenuItem : public QAction {

@@ -4,9 +4,10 @@
 #include "vb/FileAside.h"
 
 #include <QBuffer>
-
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 
 namespace forms {
 
@@ -24,14 +25,20 @@ QImage LoadPicture(const QString& path)
 
 void SavePicture(const QImage& picture, const QString& path)
 {
-    if (picture.isNull())
-        vb::Raise(vb::ErrInvalidPicture);
+    if (!QFileInfo(path).absoluteDir().exists())
+        vb::Raise(vb::ErrPathNotFound);
+    // Opaque formats are written as 24-bit bitmaps.
+    const QImage opaque = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_RGB32) : picture;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-        vb::Raise(vb::ErrInvalidPicture);
-    vb::WriteFileWhole(path, bytes);
+    if (!QImageWriter(&buffer, "bmp").write(opaque) || !vb::WriteFileWhole(path, bytes))
+        vb::Raise(vb::ErrPathFileAccess);
+}
+
+QImage PictureFromObject(const win32::IPicture& picture)
+{
+    return picture.Pixels();
 }
 
 } // namespace forms

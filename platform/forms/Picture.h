@@ -1,6 +1,8 @@
 #pragma once
 // Pictures loaded from files.
 
+#include "win32/Ole.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,9 +13,14 @@ namespace forms {
 // it cannot be read as a picture. An empty path gives an empty picture.
 QImage LoadPicture(const QString& path = {});
 
-// Writes `picture` to `path` as a Windows bitmap, whatever the name's
-// extension. The old file is replaced only once the new one is complete;
-// a failure raises the error and leaves it whole.
+// Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
+// aside and replaces the old one only once wholly written; on failure the
+// old file stays. Raises error 76 (Path not found) when the folder is
+// missing and 75 (Path/File access error) when the file cannot be written.
 void SavePicture(const QImage& picture, const QString& path);
+
+// The forms runtime's picture of a system picture object: its pixels, kept
+// after the object (and the bitmap it owns) is released.
+QImage PictureFromObject(const win32::IPicture& picture);
 
 } // namespace forms

@@ -72,6 +72,11 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    // A picture box takes the focus from a press, unless the control that
+    // has it refuses to let go; Tab passes it by.
+    setFocus(Qt::MouseFocusReason);
+    if (window()->focusWidget() != this)
+        return;
     fire(MouseDown, event->button(), *event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a child control with its own persistent drawing surface,
-// placed in its container's scale units.
+// placed in its container's scale units. A press on it takes the focus (the
+// control leaving validates first, and may keep it); Tab passes it by.
 
 #include "DrawingSurface.h"
 #include "Events.h"
@@ -26,9 +27,9 @@ public:
     double Top() const { return mPlacement.Top(*this); }
     double Width() const { return mPlacement.Width(*this); }
     double Height() const { return mPlacement.Height(*this); }
+    void SetTop(double top) { Move(Left(), top, Width(), Height()); }
     void SetWidth(double width) { Move(Left(), Top(), width, Height()); }
     void SetHeight(double height) { Move(Left(), Top(), Width(), height); }
-    void SetTop(double top) { Move(Left(), top, Width(), Height()); }
 
     // The background picture (see DrawingSurface). With AutoSize the box
     // then takes the picture's size, its border around it.
@@ -50,6 +51,7 @@ public:
     MouseEvent MouseUp;
 
 protected:
+    QPoint ImageOrigin() const override { return contentsRect().topLeft(); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -26,8 +26,7 @@ ShapeControl::ShapeControl(QWidget* container)
     , Control(this)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Drawn on the container, so beneath its other controls.
-    lower();
+    stackAsLightweight();
 }
 
 void ShapeControl::SetBorderWidth(int width)

@@ -9,6 +9,7 @@ StaticControl::StaticControl(QWidget* container)
     , Control(this)
 {
     setMouseTracking(true);
+    stackAsLightweight();
 }
 
 void StaticControl::mousePressEvent(QMouseEvent* event)

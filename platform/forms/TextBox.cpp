@@ -6,7 +6,9 @@
 #include "win32/Colours.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -24,6 +26,34 @@ bool TypesCharacter(const QString& typed)
 
 } // namespace
 
+// Cuts what the user pastes (or drops) to the room that MaxLength leaves, as
+// the edit control does: the text inserted ends at the caret, so its tail is
+// dropped. Typing stops at MaxLength before it gets here; text written by
+// code passes whole.
+class PasteLimit : public QValidator {
+public:
+    explicit PasteLimit(TextBox& box)
+        : QValidator(&box)
+        , mBox(box)
+    {
+    }
+
+    State validate(QString& text, int& caret) const override
+    {
+        const qsizetype grown = text.size() - mBox.mTextBefore.size();
+        const qsizetype over = text.size() - mBox.mMaxLength;
+        if (mBox.mWriting || mBox.mMaxLength == 0 || grown <= 0 || over <= 0)
+            return Acceptable;
+        const int cut = static_cast<int>(std::min({over, grown, qsizetype(caret)}));
+        text.remove(caret - cut, cut);
+        caret -= cut;
+        return Acceptable;
+    }
+
+private:
+    const TextBox& mBox;
+};
+
 TextBox::TextBox(QWidget* container)
     : QLineEdit(container)
     , FocusControl(this)
@@ -32,6 +62,9 @@ TextBox::TextBox(QWidget* container)
     , mBackColor(win32::SystemColour(win32::COLOR_WINDOW))
 {
     setMouseTracking(true);
+    // The classic box's one-pixel margin inside its border; Qt keeps three.
+    setTextMargins(-1, 0, -1, 0);
+    setValidator(new PasteLimit(*this));
     connect(this, &QLineEdit::textChanged, this, &TextBox::raiseChange);
 }
 
@@ -42,6 +75,7 @@ void TextBox::SetText(const QString& text)
     {
         // Change comes after the caret has moved, so that a handler placing it keeps its place.
         const QSignalBlocker quiet(this);
+        const QScopedValueRollback writing(mWriting, true);
         setText(text);
         setCursorPosition(0);
     }
@@ -113,6 +147,7 @@ void TextBox::SetFont(const QString& name, double points, bool bold)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     const int pressed = KeyCodeOf(*event);
+    mKeysDown.insert(event->key());
     int keyCode = pressed;
     if (pressed && KeyDown)
         KeyDown(keyCode, ShiftBits(event->modifiers()));
@@ -138,7 +173,7 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
 {
     // A held key repeats KeyDown and KeyPress, and raises KeyUp once.
     int keyCode = KeyCodeOf(*event);
-    if (keyCode && KeyUp && !event->isAutoRepeat())
+    if (!event->isAutoRepeat() && mKeysDown.remove(event->key()) && keyCode && KeyUp)
         KeyUp(keyCode, ShiftBits(event->modifiers()));
     QLineEdit::keyReleaseEvent(event);
 }
@@ -169,6 +204,8 @@ void TextBox::focusInEvent(QFocusEvent* event)
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
+    // Keys released elsewhere are gone for good; a new press starts afresh.
+    mKeysDown.clear();
     QLineEdit::focusOutEvent(event);
     focusLeft(*event);
 }
@@ -199,6 +236,7 @@ void TextBox::validate(bool& cancel)
 
 void TextBox::raiseChange()
 {
+    mTextBefore = text();
     if (Change)
         Change();
 }

@@ -4,6 +4,7 @@
 #include "Focus.h"
 
 #include <QLineEdit>
+#include <QSet>
 
 #include <functional>
 
@@ -22,8 +23,8 @@ public:
     // Read-only for the user; still selectable and copyable.
     bool Locked() const { return isReadOnly(); }
     void SetLocked(bool locked) { setReadOnly(locked); }
-    // The most characters the user may type; 0 for no limit. Text written
-    // here or pasted is not cut to it.
+    // The most characters the user may type or paste (a paste is cut to the
+    // room left); 0 for no limit. Text written here is not cut to it.
     int MaxLength() const { return mMaxLength; }
     void SetMaxLength(int length);
 
@@ -50,7 +51,9 @@ public:
     void SetFont(const QString& name, double points, bool bold);
 
     // A key typing a character raises KeyDown, KeyPress, Change and KeyUp in
-    // that order. KeyPress setting KeyAscii to 0 drops the character; another
+    // that order. KeyUp comes only for a key that went down here: Tab, which
+    // moves the focus, raises nothing, and neither does the release of a key
+    // pressed before the focus arrived. KeyPress setting KeyAscii to 0 drops the character; another
     // value types that character instead. KeyDown setting KeyCode to 0 keeps
     // a key that types nothing (Delete, the arrows) from acting.
     std::function<void()> Change;
@@ -77,8 +80,16 @@ private:
     // Whether typing one more character would pass MaxLength.
     bool full() const;
     void typeInstead(char16_t keyAscii);
+    friend class PasteLimit;
+
 
     int mMaxLength = 0;
+    // The keys that went down here and are not yet released.
+    QSet<int> mKeysDown;
+    // The text before the edit under way, for cutting a paste.
+    QString mTextBefore;
+    // Set while code writes the text.
+    bool mWriting = false;
     int mAlignment;
     int32_t mForeColor;
     int32_t mBackColor;

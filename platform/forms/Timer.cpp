@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "Application.h"
+
 #include "vb/Error.h"
 
 namespace forms {
@@ -14,7 +16,7 @@ TimerControl::TimerControl(QObject* owner)
     : QTimer(owner)
 {
     connect(this, &QTimer::timeout, this, [this] {
-        if (Timer)
+        if (Timer && !Application::Ending())
             Timer();
     });
 }

@@ -31,8 +31,9 @@ QString Command();
 
 // The End statement: the program stops at once; no form is unloaded. It
 // unwinds to the program's main function, which catches EndProgram and
-// returns, so the application object still goes down in order. Only code
-// that runs before the event loop ends the program this way.
+// returns, so the application object still goes down in order; inside the
+// event loop the application object (forms::Application) catches it and
+// leaves the loop.
 struct EndProgram {};
 [[noreturn]] void End();
 

@@ -15,9 +15,12 @@ QString ErrorDescription(int32_t number)
     case ErrSubscript: return QStringLiteral("Subscript out of range");
     case ErrDivisionByZero: return QStringLiteral("Division by zero");
     case ErrTypeMismatch: return QStringLiteral("Type mismatch");
+    case ErrOutOfStringSpace: return QStringLiteral("Out of string space");
     case ErrBadFileNumber: return QStringLiteral("Bad file name or number");
     case ErrFileNotFound: return QStringLiteral("File not found");
+    case ErrBadFileMode: return QStringLiteral("Bad file mode");
     case ErrFileAlreadyOpen: return QStringLiteral("File already open");
+    case ErrDiskFull: return QStringLiteral("Disk full");
     case ErrPastEndOfFile: return QStringLiteral("Input past end of file");
     case ErrTooManyFiles: return QStringLiteral("Too many files");
     case ErrDeviceUnavailable: return QStringLiteral("Device unavailable");

@@ -1,12 +1,9 @@
 #include "FileAside.h"
 
-#include "Error.h"
-
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,39 +12,104 @@ namespace vb {
 
 namespace {
 
-bool WriteAll(int fd, const QByteArray& bytes)
+constexpr int kNameAttempts = 100;
+
+// Opens a new file beside `target`, named after it, created by us alone.
+int CreateAside(const QByteArray& target, QByteArray& aside)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        aside = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        const int fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    return true;
+    return -1;
 }
 
 } // namespace
 
-void WriteFileWhole(const QString& path, const QByteArray& bytes)
+FileAside::FileAside(const QString& path) : mTarget(QFile::encodeName(path))
 {
-    const QFileInfo target(path);
-    QByteArray aside = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                         + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(aside.data());
-    if (fd < 0)
-        Raise(ErrPathFileAccess);
-    // mkstemp makes the file private; a saved file gets the usual mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const bool written = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(aside.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        ::unlink(aside.constData());
-        Raise(ErrPathFileAccess);
+    mFd = CreateAside(mTarget, mAside);
+    if (mFd < 0) {
+        mError = errno;
+        return;
     }
+    // A replaced file keeps its permissions.
+    struct stat old;
+    if (::stat(mTarget.constData(), &old) == 0 && ::fchmod(mFd, old.st_mode & 07777) != 0)
+        Fail(errno);
+}
+
+FileAside::~FileAside() { Discard(); }
+
+void FileAside::Fail(int error)
+{
+    if (mError == 0)
+        mError = error;
+}
+
+void FileAside::Discard()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+    mFd = -1;
+    if (!mAside.isEmpty())
+        ::unlink(mAside.constData());
+    mAside.clear();
+}
+
+bool FileAside::Write(const QByteArray& bytes)
+{
+    if (mFd < 0 || mError != 0)
+        return false;
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    // A short write goes on with the rest; the next call reports why it stopped.
+    while (left > 0) {
+        const ssize_t written = ::write(mFd, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            Fail(written < 0 ? errno : EIO);
+            return false;
+        }
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool FileAside::Commit()
+{
+    if (mFd < 0 || mError != 0) {
+        Discard();
+        return false;
+    }
+    // File systems that cannot sync (EINVAL) hold nothing back to report.
+    if (::fsync(mFd) != 0 && errno != EINVAL)
+        Fail(errno);
+    const int fd = mFd;
+    mFd = -1;
+    if (::close(fd) != 0)
+        Fail(errno);
+    if (mError == 0 && ::rename(mAside.constData(), mTarget.constData()) != 0)
+        Fail(errno);
+    if (mError != 0) {
+        Discard();
+        return false;
+    }
+    mAside.clear();
+    return true;
+}
+
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, int* error)
+{
+    FileAside file(path);
+    const bool written = file.Write(bytes) && file.Commit();
+    if (error)
+        *error = file.Error();
+    return written;
 }
 
 } // namespace vb

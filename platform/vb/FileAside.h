@@ -1,14 +1,50 @@
 #pragma once
-// Files replaced whole: written aside, renamed over the old one only once
-// every write, the flush to disk and the close have succeeded.
+// Files that are replaced whole: written aside, then put in place of the old
+// file only when every write, the flush to disk and the close succeeded. On
+// any failure the file aside is removed and the old file stays as it was.
+//
+// Every file the program writes goes through here (vb::Open for Output,
+// pictures saved, capture bitmaps). QSaveFile is not used: it renames the file
+// aside over the old one even when its final flush failed (a full disk).
 
 #include <QByteArray>
 #include <QString>
 
 namespace vb {
 
-// Replaces the file at `path` with `bytes`. A failure raises 75 (Path/File
-// access error) and leaves the old file as it was.
-void WriteFileWhole(const QString& path, const QByteArray& bytes);
+// Writes `bytes` as the whole new content of `path`. Returns false, with the
+// old file (or none) left untouched, when anything failed; `error` then holds
+// the failing call's errno.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, int* error = nullptr);
+
+// The same for a file written piece by piece.
+class FileAside {
+public:
+    // Creates the file aside in the target's folder; check IsOpen().
+    explicit FileAside(const QString& path);
+    // Removes the file aside unless it was committed.
+    ~FileAside();
+    FileAside(const FileAside&) = delete;
+    FileAside& operator=(const FileAside&) = delete;
+
+    bool IsOpen() const { return mFd >= 0; }
+    // Appends; false when this or an earlier write failed. One failed write
+    // fails the whole file: Commit() then refuses.
+    bool Write(const QByteArray& bytes);
+    // Flushes to disk, closes and renames over the target. False leaves the
+    // target as it was.
+    bool Commit();
+    // The errno of the first failure, 0 while none.
+    int Error() const { return mError; }
+
+private:
+    void Fail(int error);
+    void Discard();
+
+    QByteArray mTarget;
+    QByteArray mAside;
+    int mFd = -1;
+    int mError = 0;
+};
 
 } // namespace vb

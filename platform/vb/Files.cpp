@@ -1,10 +1,13 @@
 #include "Files.h"
 
 #include "Error.h"
+#include "FileAside.h"
 #include "Strings.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -13,19 +16,51 @@ namespace vb {
 namespace {
 
 constexpr int kLastFileNumber = 255;
+constexpr qint64 kReadChunk = 16 * 1024;
 
-std::map<int, std::unique_ptr<QFileDevice>>& OpenFiles()
+// One open file number: a file read, or a file written aside.
+struct OpenFile {
+    std::unique_ptr<QFile> input;
+    std::unique_ptr<FileAside> output;
+};
+
+std::map<int, OpenFile>& OpenFiles()
 {
-    static std::map<int, std::unique_ptr<QFileDevice>> files;
+    static std::map<int, OpenFile> files;
     return files;
 }
 
-QFileDevice& FileFor(int fileNumber)
+OpenFile& FileFor(int fileNumber)
 {
     const auto found = OpenFiles().find(fileNumber);
     if (found == OpenFiles().end())
         Raise(ErrBadFileNumber);
-    return *found->second;
+    return found->second;
+}
+
+QFile& InputFor(int fileNumber)
+{
+    OpenFile& file = FileFor(fileNumber);
+    if (!file.input)
+        Raise(ErrBadFileMode);
+    return *file.input;
+}
+
+[[noreturn]] void RaiseWriteError(int error)
+{
+    const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
+    Raise(full ? ErrDiskFull : ErrPathFileAccess);
+}
+
+// Moves past a line ending: CR, LF or CR LF.
+void SkipLineEnd(QFile& file)
+{
+    char c;
+    if (file.getChar(&c) && c == '\r') {
+        char next;
+        if (file.peek(&next, 1) == 1 && next == '\n')
+            file.getChar(&next);
+    }
 }
 
 } // namespace
@@ -46,52 +81,65 @@ void Open(const QString& path, OpenMode mode, int fileNumber)
     if (OpenFiles().count(fileNumber))
         Raise(ErrFileAlreadyOpen);
 
-    std::unique_ptr<QFileDevice> file;
+    OpenFile file;
     if (mode == OpenMode::Input) {
         if (!QFile::exists(path))
             Raise(ErrFileNotFound);
-        file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::ReadOnly))
+        file.input = std::make_unique<QFile>(path);
+        if (!file.input->open(QIODevice::ReadOnly))
             Raise(ErrPathFileAccess);
     } else {
-        file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly))
-            Raise(ErrPathNotFound);
+        file.output = std::make_unique<FileAside>(path);
+        if (!file.output->IsOpen())
+            Raise(file.output->Error() == ENOENT ? ErrPathNotFound : ErrPathFileAccess);
     }
     OpenFiles()[fileNumber] = std::move(file);
 }
 
 void PrintNumber(int fileNumber, double value)
 {
-    const QByteArray line = (Str(value) + QStringLiteral(" \r\n")).toLatin1();
-    if (FileFor(fileNumber).write(line) != line.size())
-        Raise(ErrPathFileAccess);
+    OpenFile& file = FileFor(fileNumber);
+    if (!file.output)
+        Raise(ErrBadFileMode);
+    if (!file.output->Write((Str(value) + QStringLiteral(" \r\n")).toLatin1()))
+        RaiseWriteError(file.output->Error());
 }
 
 QString LineInput(int fileNumber)
 {
-    QFileDevice& file = FileFor(fileNumber);
+    QFile& file = InputFor(fileNumber);
     if (file.atEnd())
         Raise(ErrPastEndOfFile);
+    // A line too long to hold is passed over in chunks, never held whole.
     QByteArray line;
-    char c;
-    while (file.getChar(&c)) {
-        if (c == '\n')
+    bool tooLong = false;
+    std::array<char, kReadChunk> chunk;
+    for (;;) {
+        const qint64 got = file.peek(chunk.data(), kReadChunk);
+        if (got <= 0)
             break;
-        if (c == '\r') {
-            char next;
-            if (file.peek(&next, 1) == 1 && next == '\n')
-                file.getChar(&next);
+        const char* begin = chunk.data();
+        const char* end = std::find_if(begin, begin + got, [](char c) { return c == '\r' || c == '\n'; });
+        const qint64 taken = end - begin;
+        tooLong = tooLong || line.size() + taken > kLongestLine;
+        if (tooLong)
+            line.clear();
+        else
+            line.append(begin, taken);
+        file.skip(taken);
+        if (taken < got) {
+            SkipLineEnd(file);
             break;
         }
-        line.append(c);
     }
+    if (tooLong)
+        Raise(ErrOutOfStringSpace);
     return QString::fromLatin1(line);
 }
 
 bool EndOfFile(int fileNumber)
 {
-    return FileFor(fileNumber).atEnd();
+    return InputFor(fileNumber).atEnd();
 }
 
 void Close(int fileNumber)
@@ -99,10 +147,10 @@ void Close(int fileNumber)
     const auto found = OpenFiles().find(fileNumber);
     if (found == OpenFiles().end())
         Raise(ErrBadFileNumber);
-    std::unique_ptr<QFileDevice> file = std::move(found->second);
+    OpenFile file = std::move(found->second);
     OpenFiles().erase(found);
-    if (auto* output = dynamic_cast<QSaveFile*>(file.get()); output && !output->commit())
-        Raise(ErrPathFileAccess);
+    if (file.output && !file.output->Commit())
+        RaiseWriteError(file.output->Error());
 }
 
 } // namespace vb

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
 namespace win32 {
 
 namespace {
@@ -57,6 +61,7 @@ void DeviceContext::plot(int x, int y, QRgb colour)
         return;
     auto* line = reinterpret_cast<QRgb*>(mTarget.scanLine(y));
     line[x] = mix(colour, line[x]);
+    touch(QRect(x, y, 1, 1));
 }
 
 void DeviceContext::paintMask(const QRect& bounds, QRgb penColour, QRgb brushColour, const std::function<void(QPainter&)>& shape)
@@ -82,6 +87,33 @@ void DeviceContext::paintMask(const QRect& bounds, QRgb penColour, QRgb brushCol
                 line[column] = mix(brushColour, line[column]);
         }
     }
+    touch(area);
+}
+
+void DeviceContext::touch(const QRect& area)
+{
+    const QRect clipped = area.intersected(mTarget.rect());
+    if (clipped.isEmpty())
+        return;
+    const auto marked = mTouched.begin() + mTouchedCount;
+    if (std::any_of(mTouched.begin(), marked, [&](const QRect& r) { return r.contains(clipped); }))
+        return;
+    if (mTouchedCount < mTouched.size()) {
+        mTouched[mTouchedCount++] = clipped;
+        return;
+    }
+    // Many small marks (dots set one by one) become their bounding box.
+    mTouched[0] = std::accumulate(mTouched.begin(), mTouched.end(), clipped, std::bit_or<QRect>());
+    mTouchedCount = 1;
+}
+
+QRegion DeviceContext::takeTouched()
+{
+    QRegion touched;
+    for (size_t i = 0; i < mTouchedCount; ++i)
+        touched += mTouched[i];
+    mTouchedCount = 0;
+    return touched;
 }
 
 QPen DeviceContext::maskPen(const Pen& pen)

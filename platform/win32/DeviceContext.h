@@ -1,13 +1,16 @@
 #pragma once
 // A device context: the pen, brush, mix mode and palette the drawing calls use,
 // over an image kept by its owner (a drawing surface). The owner keeps the pen
-// and brush in step with its own drawing properties.
+// and brush in step with its own drawing properties. Every drawing call marks
+// the rectangle it touched, so that the owner shows only what changed.
 
 #include "Types.h"
 
 #include <QImage>
 #include <QPen>
+#include <QRegion>
 
+#include <array>
 #include <functional>
 
 class QPainter;
@@ -79,6 +82,12 @@ public:
     // pen's band is centred on that ring (inside it for PS_INSIDEFRAME).
     void drawRectangle(const QRect& outline, const Pen& pen, const Brush& brush);
 
+    // Marks `area` (target coordinates) as drawn on; what lies outside the
+    // target is left out.
+    void touch(const QRect& area);
+    // What was drawn on since the last call, emptied.
+    QRegion takeTouched();
+
     // The mask pen for `pen`: width 1 keeps the dash style and marks both end
     // points of a line; wider pens are solid with round ends.
     static QPen maskPen(const Pen& pen);
@@ -87,6 +96,9 @@ private:
     QRgb mix(QRgb penColour, QRgb screen) const;
 
     QImage& mTarget;
+    // Kept without allocating, since the blits must not allocate.
+    std::array<QRect, 16> mTouched;
+    size_t mTouchedCount = 0;
 };
 
 using HDC = DeviceContext*;

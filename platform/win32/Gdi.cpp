@@ -122,6 +122,9 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, 
     const Span visibleColumns = VisibleSteps(xDest, xStep, columns, target.width());
     const Span visibleRows = VisibleSteps(yBottom, yStep, rows, target.height());
 
+    const int left = DestWidth > 0 ? xDest : xDest - columns + 1;
+    const int top = DestHeight > 0 ? yDest : yDest - rows + 1;
+    hdc->touch(QRect(left, top, columns, rows));
     int copied = 0;
     for (int j = visibleRows.first; j < visibleRows.last; ++j) {
         const int fromBottom = Sample(j, SrcHeight, rows);
@@ -174,6 +177,7 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
         DrawRing(image, area, area, soft ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, flags);
     if (edge & BDR_SUNKENINNER)
         DrawRing(image, area.adjusted(1, 1, -1, -1), area, soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT, flags);
+    hdc->touch(area);
     return 1;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing calls the program makes on a device context (a drawing surface's
-// hDC). They draw straight into the surface's kept image; making the change
-// show is up to the surface (any of its own drawing methods repaints it).
+// hDC). They draw straight into the surface's kept image and mark the
+// rectangle they touched; making the change show is up to the surface (any of
+// its own drawing methods repaints what was marked).
 
 #include "Colours.h"
 #include "DeviceContext.h"

@@ -32,8 +32,12 @@ QPointer<QSoundEffect>& Current()
 
 void StopCurrent()
 {
-    delete Current().data();
+    if (QSoundEffect* effect = Current().data()) {
+        effect->stop();
+        delete effect;
+    }
 }
+
 
 uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
 {
@@ -89,6 +93,12 @@ int32_t sndPlaySoundA(const QString& soundName, uint32_t flags)
         return 0;
 
     auto* effect = new QSoundEffect(QCoreApplication::instance());
+    // Let go as soon as it has sounded: a cue left to the application's
+    // teardown goes down with the sound system under it.
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
     effect->setSource(QUrl::fromLocalFile(soundName));
     effect->play();
     QTimer::singleShot(kLoadTimeoutMs, effect, [effect] {

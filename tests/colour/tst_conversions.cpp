@@ -7,6 +7,8 @@ class TestConversions : public QObject {
     Q_OBJECT
 
 private slots:
+    void rgbCapsEachChannel_data();
+    void rgbCapsEachChannel();
     void splitRGB_data();
     void splitRGB();
     void rgbToHSB_data();
@@ -24,6 +26,28 @@ private slots:
     void getSafeColor_data();
     void getSafeColor();
 };
+
+void TestConversions::rgbCapsEachChannel_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("in range") << 18 << 52 << 86 << 0x563412;
+    QTest::newRow("red 300 stays red") << 300 << 0 << 0 << 0x0000FF;
+    QTest::newRow("green 300 never carries into blue") << 0 << 300 << 0 << 0x00FF00;
+    QTest::newRow("blue 999") << 1 << 2 << 999 << 0xFF0201;
+    QTest::newRow("a negative channel is none") << 10 << -5 << 20 << 0x14000A;
+}
+
+void TestConversions::rgbCapsEachChannel()
+{
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(int, colour);
+    QCOMPARE(RGB(r, g, b), colour);
+}
 
 void TestConversions::splitRGB_data()
 {

@@ -22,9 +22,26 @@ public:
     }
     void ResetZoom() { form.ResetZoom(); }
     void Drive_Change() { form.Drive_Change(); }
+    // mainwindow/Capture.cpp
+    void cmdCapture_Click() { form.cmdCapture_Click(); }
+    void cmdRect_Click() { form.cmdRect_Click(); }
+    void mnuScreen_Click() { form.mnuScreen_Click(); }
+    QString ImageFile() const { return form.mImageFile; }
+
+    // mainwindow/frmChart.cpp: the pictures of the window's design.
+    static QImage FormPicture(const QString& name) { return frmChart::FormPicture(name); }
+
+    // The About view (mainwindow/About.cpp) and the Help button (mainwindow/Help.cpp).
+    void OpenAbout() { form.mnuAbout_Click(); }
+    void Tick() { form.ReDrawTimer_Timer(); }
+    int32_t CreditTop() const { return form.mCreditTop; }
+    int16_t CreditCount() const { return form.mCreditCount; }
+    void ClickHelpButton() { form.cmdHelp_Click(); }
+
+    // Screen colour pick.
+    bool Capturing() const { return form.mCapturing; }
 
     // Open File, Save File, Copy and Print.
-    QString ImageFile() const { return form.mImageFile; }
     void cmdLoad_Click() { form.cmdLoad_Click(); }
     void cmdSave_Click() { form.cmdSave_Click(); }
     void cmdCopy_Click() { form.cmdCopy_Click(); }

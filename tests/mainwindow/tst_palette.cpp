@@ -1,7 +1,9 @@
 // The palette view of the real main window: the safe and the custom palette,
 // the box grid's hit test, the add button, the toggle and the colour files.
 
+#include "FileSizeLimit.h"
 #include "ProgramFolder.h"
+#include "frmChartProbe.h"
 
 #include "app/Database.h"
 #include "colour/Mod_Color.h"
@@ -112,6 +114,11 @@ private slots:
     void toggle();
     void lastColour_data();
     void lastColour();
+    void aFullDiskKeepsTheCustomPalette_data();
+    void aFullDiskKeepsTheCustomPalette();
+    void withoutTheImagesFolder();
+    void hugeColourFiles_data();
+    void hugeColourFiles();
     void aKilledSaveLeavesAWholeFile();
 
 private:
@@ -438,6 +445,109 @@ void TestPalette::lastColour()
     Chart().Label2->SetBackColor(before);
     LoadLastColor();
     QCOMPARE(Chart().Label2->BackColor(), expected == -1 ? before : expected);
+}
+
+void TestPalette::aFullDiskKeepsTheCustomPalette_data()
+{
+    QTest::addColumn<int>("limit"); // the size no file may grow past
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("a line cut short") << 3;
+    QTest::newRow("most of the file fits") << 1000;
+}
+
+void TestPalette::aFullDiskKeepsTheCustomPalette()
+{
+    QFETCH(int, limit);
+    const QByteArray old = FileLines({1, 2, 3});
+    OpenCustomPalette(&old);
+    PressBox(2);
+    Chart().lblADDColor->SetBackColor(RGB(10, 20, 30));
+    {
+        const FileSizeLimit full{rlim_t(limit)};
+        PressToolButton(Chart().imgADD, Chart().cmdADD);
+    }
+    // Not reported, and nothing lost: the old file stands byte for byte.
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Shows(Box(2).adjusted(1, 1, -1, -1), RGB(10, 20, 30)));
+    QFile file(ProgramFile(QStringLiteral("usercolors.cps")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(mDir.path()).entryList({"usercolors*"}, QDir::Files | QDir::Hidden), QStringList{"usercolors.cps"});
+    Chart().cmbPreset->SetListIndex(0);
+    QCOMPARE(gUserColors[2], 3);
+}
+
+void TestPalette::withoutTheImagesFolder()
+{
+    const QString images = ProgramFile(QStringLiteral("Images")), gone = images + QStringLiteral(".gone");
+    QVERIFY(QDir().rename(images, gone));
+    const auto restore = qScopeGuard([&] { QDir().rename(gone, images); });
+    // The tool buttons' faces are part of the program.
+    for (const char* name : {"imgADD", "cmdADD", "imgExit", "cmdExit", "imgPreset", "cmdPreset", "imgCapture",
+                             "cmdCapture", "imgHide", "cmdHide", "imgPicker", "cmdPicker", "imageLoad", "cmdLoad",
+                             "imgSave", "cmdSave", "imgCopy", "cmdCopy", "imgPrint", "cmdPrint", "imgRect",
+                             "cmdRect", "imgHelp", "cmdHelp"})
+        QVERIFY2(!frmChartProbe::FormPicture(QLatin1String(name)).isNull(), name);
+    // A missing background leaves the window without one, and the views still switch.
+    OpenSafePalette();
+    QVERIFY(Chart().Picture().isNull());
+    QVERIFY(Shows(Box(216), RGB(255, 255, 255)));
+    PressToolButton(Chart().imgPreset, Chart().cmdPreset);
+    QCOMPARE(Chart().Mode, ModePicker);
+    QVERIFY(Chart().Picture().isNull());
+}
+
+void TestPalette::hugeColourFiles_data()
+{
+    // A file of a head, `size` bytes of `fill` and a tail. For usercolors.cps
+    // `expected` is entries 0, 1, 2 and 224; for lastcolor.cps the Old Color.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<char>("fill");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QList<int>>("expected");
+    constexpr qint64 kSize = 200'000'000;
+    QTest::addColumn<qint64>("size");
+    // A line far longer than any number is damaged: read as a failed read,
+    // which keeps the text of the line before (none at first: 0).
+    QTest::newRow("palette: one line of digits") << "usercolors.cps" << QByteArray() << '1' << QByteArray()
+                                                 << QList<int>{0, 0, 0, 0} << kSize;
+    QTest::newRow("palette: a damaged line between numbers")
+        << "usercolors.cps" << QByteArray(" 5 \r\n") << ' ' << QByteArray("9\r\n 7 \r\n") << QList<int>{5, 5, 7, 7}
+        << kSize;
+    QTest::newRow("palette: 225 lines, then a huge one")
+        << "usercolors.cps" << FileLines(QList<int64_t>(225, 4)) << '8' << QByteArray() << QList<int>{4, 4, 4, 4}
+        << kSize;
+    QTest::newRow("last colour: one line of blanks, then a number")
+        << "lastcolor.cps" << QByteArray() << ' ' << QByteArray("255 \r\n") << QList<int>{0} << kSize;
+}
+
+void TestPalette::hugeColourFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    QFETCH(char, fill);
+    QFETCH(QByteArray, tail);
+    QFETCH(QList<int>, expected);
+    QFETCH(qint64, size);
+    {
+        QFile file(ProgramFile(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(head) == head.size());
+        const QByteArray chunk(1 << 20, fill);
+        for (qint64 left = size; left > 0; left -= chunk.size())
+            QVERIFY(file.write(chunk.constData(), qMin<qint64>(left, chunk.size())) > 0);
+        QVERIFY(file.write(tail) == tail.size());
+    }
+    if (name == QLatin1String("lastcolor.cps")) {
+        Chart().Label2->SetBackColor(RGB(1, 2, 3));
+        LoadLastColor();
+        QCOMPARE(Chart().Label2->BackColor(), expected[0]);
+    } else {
+        OpenCustomPalette(nullptr);
+        QCOMPARE((QList<int>{gUserColors[0], gUserColors[1], gUserColors[2], gUserColors[224]}), expected);
+    }
+    QFile::remove(ProgramFile(name));
 }
 
 void TestPalette::aKilledSaveLeavesAWholeFile()

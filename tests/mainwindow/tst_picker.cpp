@@ -698,7 +698,7 @@ void TestPicker::leavingAField_data()
     QTest::newRow("S emptied") << "S" << "\b" << "" << ""
                                << QStringList{QStringLiteral("Pellomar|Enter an Integer Value Between 0 and 100"), percent}
                                << true;
-    QTest::newRow("brightness pasted 12.5") << "V" << "" << "12.5" << "12.5" << QStringList{percent} << true;
+    QTest::newRow("brightness pasted 1.5") << "V" << "" << "1.5" << "1.5" << QStringList{percent} << true;
 }
 
 void TestPicker::leavingAField()

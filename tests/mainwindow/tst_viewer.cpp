@@ -151,6 +151,7 @@ private slots:
     void iconScroll_data();
     void iconScroll();
     void aThumbnailClickLoadsAndRewindsTheStrip();
+    void moreFilesThanTheStripsBarCounts();
     void anUnreadablePictureKeepsTheShownOne();
     void aVanishedFolderIsTheDriveError();
     void aVanishedLastPlaceFallsBackToTheProgramFolder_data();
@@ -476,6 +477,23 @@ void TestViewer::aThumbnailClickLoadsAndRewindsTheStrip()
     QCOMPARE(Chart().Label1[0]->Caption(), QStringLiteral("00.bmp"));
     QCOMPARE(Chart().IconScroll->Value(), 4);
     QCOMPARE(Probe().OrigW(), 34.0 * 15);
+}
+
+void TestViewer::moreFilesThanTheStripsBarCounts()
+{
+    // 32775 files (empty, so unreadable): the bar's maximum stops at 32767.
+    QVERIFY(QDir(mFixtures.path()).mkpath("many"));
+    for (int i = 0; i < 32775; ++i) {
+        QFile file(Fixture(QStringLiteral("many/%1.bmp").arg(i, 5, 10, QLatin1Char('0'))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    OpenFolder("many");
+    QCOMPARE(Chart().lblInfo->Caption(), QStringLiteral("32775 Files"));
+    QCOMPARE(Chart().IconScroll->Max(), 32767);
+    Chart().IconScroll->SetValue(32767);
+    QCOMPARE(ShownCaptions(), (QStringList{"32767.bmp", "32768.bmp", "32769.bmp", "32770.bmp", "32771.bmp", "32772.bmp",
+                                           "32773.bmp", "32774.bmp"}));
+    QVERIFY(QDir(Fixture("many")).removeRecursively());
 }
 
 void TestViewer::anUnreadablePictureKeepsTheShownOne()

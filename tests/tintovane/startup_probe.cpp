@@ -3,12 +3,15 @@
 // closed, and so is the end of the program with the last-colour file. Copied
 // into a program folder of a test's own, it starts there as the program would.
 // Once the window is up it leaves by the path its argument names: "close"
-// (the close box), "exit" (the Exit button), else an unload from code.
+// (the close box), "exit" (the Exit button), "wait" (whatever the user does),
+// "raise" (the Pallette button's handler raises Division by zero, for the
+// user to click), else an unload from code.
 
 #include "app/Database.h"
 #include "tintovane/Main.h"
 #include "forms/Application.h"
 #include "vb/App.h"
+#include "vb/Error.h"
 #include "mainwindow/frmChart.h"
 #include "winmm/Sound.h"
 
@@ -63,7 +66,7 @@ void CloseBoxes()
     Report(QStringLiteral("BOX|%1|%2|%3|%4")
                .arg(box->windowTitle())
                .arg(int(box->icon()))
-               .arg(box->text(), CuesSoFar()));
+               .arg(QString(box->text()).replace(QLatin1Char('\n'), QLatin1String("\\n")), CuesSoFar()));
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -72,7 +75,7 @@ void CloseBoxes()
 int main(int argc, char** argv)
 {
     forms::InitApplication();
-    QApplication application(argc, argv);
+    forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
 
     gLastColorPath = vb::ProgramFile(QStringLiteral("/lastcolor.cps"));
@@ -86,14 +89,18 @@ int main(int argc, char** argv)
         const QString way = QApplication::arguments().value(1);
         QTimer::singleShot(0, [way] {
             frmChart& chart = frmChart::Get();
-            if (way == QLatin1String("close"))
+            if (way == QLatin1String("raise"))
+                chart.cmdPreset->Click = [] { vb::Raise(vb::ErrDivisionByZero); };
+            else if (way == QLatin1String("wait"))
+                return;
+            else if (way == QLatin1String("close"))
                 chart.close();
             else if (way == QLatin1String("exit"))
                 chart.cmdExit_Click();
             else
                 chart.Unload();
         });
-        result = QApplication::exec();
+        result = application.Run();
     } catch (const vb::EndProgram&) {
     }
     Report(QStringLiteral("END|connected=%1|visible=%2|%3|%4")

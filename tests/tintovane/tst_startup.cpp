@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "forms/Application.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -7,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -56,6 +59,26 @@ QString Xdotool(const QStringList& arguments)
     return out;
 }
 
+// The program's window, once shown.
+QString MainWindow(qint64 pid)
+{
+    return Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "Tintovane 2.1"})
+        .section('\n', 0, 0);
+}
+
+// A tool button as a user reaches it: the pointer onto the resting image,
+// which gives way to the hover image, and a click on that.
+void ClickToolButton(const QString& window, int x, int y)
+{
+    Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});
+    Xdotool({"mousemove", "--window", window, QString::number(x + 1), QString::number(y + 1)});
+    QTest::qWait(500); // the program handles the move before the click arrives
+    Xdotool({"click", "1"});
+}
+
+constexpr int kPalletteX = 560, kPalletteY = 372;
+constexpr int kExitX = 666, kExitY = 370;
+
 bool WindowShown(qint64 pid, const QString& title)
 {
     QProcess xdotool;
@@ -78,9 +101,16 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
+    void aFullDiskKeepsTheLastColour_data();
+    void aFullDiskKeepsTheLastColour();
+    void anUntrappedErrorEndsTheProgram();
+    void withoutTheImagesFolder();
 
 private:
-    std::unique_ptr<QProcess> Start(const ProgramFolder& folder, const QStringList& arguments = {});
+    // fileSizeLimit >= 0: no file of the program may grow past that many
+    // bytes, as on a full disk.
+    std::unique_ptr<QProcess> Start(const ProgramFolder& folder, const QStringList& arguments = {},
+                                    int fileSizeLimit = -1);
     QStringList RunToEnd(const ProgramFolder& folder, const QStringList& arguments = {});
 
     std::unique_ptr<QTemporaryDir> mRuntime;
@@ -93,9 +123,17 @@ void TestStartup::init()
     QFile::setPermissions(mRuntime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder, const QStringList& arguments)
+std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder, const QStringList& arguments,
+                                             int fileSizeLimit)
 {
     auto process = std::make_unique<QProcess>();
+    if (fileSizeLimit >= 0) {
+        process->setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // A runtime folder of its own, and still the test session's sound server.
     const QString pulse = env.value("XDG_RUNTIME_DIR") + "/pulse/native";
@@ -235,10 +273,7 @@ void TestStartup::theWindowAsAUserSeesIt()
     ProgramFolder folder(TINTOVANE);
     auto program = Start(folder);
     QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
-    const QString window =
-        Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(program->processId()), "--name",
-                 "Tintovane 2.1"})
-            .section('\n', 0, 0);
+    const QString window = MainWindow(program->processId());
 
     // Caption, client size and place: centred on the screen.
     QCOMPARE(Xdotool({"getwindowname", window}), QStringLiteral(" Tintovane 2.1"));
@@ -250,13 +285,83 @@ void TestStartup::theWindowAsAUserSeesIt()
     QVERIFY2(qAbs(x - (screen[0].toInt() - 684) / 2) <= 1 && qAbs(y - (screen[1].toInt() - 394) / 2) <= 1,
              qPrintable(geometry.join(' ')));
 
-    // Exit as a user reaches it: the pointer onto the resting image, which
-    // gives way to the hover image, and a click on that.
-    Xdotool({"mousemove", "--window", window, "666", "370"});
-    Xdotool({"mousemove", "--window", window, "667", "371"});
-    QTest::qWait(500); // the program handles the move before the click arrives
-    Xdotool({"click", "1"});
+    ClickToolButton(window, kExitX, kExitY);
     QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
+}
+
+void TestStartup::aFullDiskKeepsTheLastColour_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("close box, nothing fits") << "close" << 0;
+    QTest::newRow("close box, a line cut short") << "close" << 3;
+    QTest::newRow("Exit button, nothing fits") << "exit" << 0;
+    QTest::newRow("Exit button, a line cut short") << "exit" << 3;
+}
+
+void TestStartup::aFullDiskKeepsTheLastColour()
+{
+    QFETCH(QString, way);
+    QFETCH(int, limit);
+    ProgramFolder folder(STARTUP_PROBE);
+    const QString lastColor = folder.Path() + "/lastcolor.cps";
+    WriteFile(lastColor, " 12345 \r\n");
+    auto program = Start(folder, {way}, limit);
+    QVERIFY(program->waitForFinished(30000));
+    // The failed write is not reported, the program ends as usual, and the
+    // old file stands byte for byte with nothing beside it.
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[1].endsWith("| 12345 %0D%0A"), qPrintable(lines[1]));
+    QCOMPARE(ReadFile(lastColor), QByteArray(" 12345 \r\n"));
+    QCOMPARE(QDir(folder.Path()).entryList({"lastcolor*"}, QDir::Files | QDir::Hidden), QStringList{"lastcolor.cps"});
+}
+
+void TestStartup::anUntrappedErrorEndsTheProgram()
+{
+    ProgramFolder folder(STARTUP_PROBE);
+    const QString lastColor = folder.Path() + "/lastcolor.cps";
+    WriteFile(lastColor, " 12345 \r\n");
+    auto program = Start(folder, {"raise"});
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
+    ClickToolButton(MainWindow(program->processId()), kPalletteX, kPalletteY);
+    QVERIFY(program->waitForFinished(15000));
+
+    // The language's box, then an end as End makes it: no closing step ran,
+    // so no "erase" and the kept colour is the old one; the process ended
+    // by returning from main, with a status that tells of the failure.
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), forms::kRuntimeErrorExit);
+    const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1], "BOX|Tintovane|" + QString::number(int(QMessageBox::Critical))
+                           + "|Run-time error '11':\\n\\nDivision by zero|");
+    QVERIFY2(lines[2].startsWith("END|connected=1|") && lines[2].endsWith("| 12345 %0D%0A"), qPrintable(lines[2]));
+    QCOMPARE(ReadFile(lastColor), QByteArray(" 12345 \r\n"));
+}
+
+void TestStartup::withoutTheImagesFolder()
+{
+    ProgramFolder folder(TINTOVANE);
+    QVERIFY(QDir(folder.Path() + "/Images").removeRecursively());
+    auto program = Start(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
+    const QString window = MainWindow(program->processId());
+
+    // Into the palette view and back: their backgrounds are missing.
+    for (int click = 0; click < 2; ++click) {
+        ClickToolButton(window, kPalletteX, kPalletteY);
+        QTest::qWait(500);
+        QCOMPARE(program->state(), QProcess::Running);
+        QVERIFY(WindowShown(program->processId(), " Tintovane 2.1"));
+    }
+    ClickToolButton(window, kExitX, kExitY);
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
     QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
 }

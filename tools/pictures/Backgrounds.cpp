@@ -71,10 +71,11 @@ QColor nicheFill(const ViewStyle& style)
     return style.paper.darker(109);
 }
 
-// The area the program draws on: one flat tone, so its drawings meet no gradient.
-QColor wellFill(const ViewStyle& style)
+// The area the program draws on: the window's back colour, so its drawings
+// meet no gradient and what it erases leaves no ring.
+QColor wellFill()
 {
-    return look::mixed(style.paper.darker(112), QColor(0xd6, 0xd6, 0xd4), 0.6);
+    return QColor(layout::kFormBack);
 }
 
 void paintPaper(QPainter& painter, const ViewStyle& style)
@@ -100,16 +101,16 @@ QPainterPath wellShape(const QRect& area)
     return panelShape(area, 3);
 }
 
-void paintPickerArea(QPainter& painter, const ViewStyle& style)
+void paintPickerArea(QPainter& painter)
 {
-    const QColor well = wellFill(style);
+    const QColor well = wellFill();
     look::paintRecess(painter, wellShape(layout::kPickerFrame.adjusted(-2, -2, 2, 2)), well);
     look::paintRecess(painter, wellShape(layout::kSliderFrame.adjusted(-1, -2, 1, 2)), well);
 }
 
-void paintPaletteArea(QPainter& painter, const ViewStyle& style)
+void paintPaletteArea(QPainter& painter)
 {
-    look::paintRecess(painter, wellShape(layout::kPaletteGrid.adjusted(-4, -4, 3, 4)), wellFill(style));
+    look::paintRecess(painter, wellShape(layout::kPaletteGrid.adjusted(-4, -4, 3, 4)), wellFill());
 }
 
 void paintPaletteList(QPainter& painter, const ViewStyle& style, bool withAddButton)
@@ -120,16 +121,16 @@ void paintPaletteList(QPainter& painter, const ViewStyle& style, bool withAddBut
     look::paintRecess(painter, panelShape(plate, 4), nicheFill(style));
 }
 
-void paintViewerArea(QPainter& painter, const ViewStyle& style)
+void paintViewerArea(QPainter& painter)
 {
-    const QColor well = wellFill(style);
+    const QColor well = wellFill();
     look::paintRecess(painter, wellShape(layout::kViewport.adjusted(-2, -2, 1, 2)), well);
     look::paintRecess(painter, wellShape(layout::kThumbnails.adjusted(-1, -2, 0, 2)), well);
 }
 
 void paintAboutArea(QPainter& painter, const ViewStyle& style)
 {
-    look::paintRecess(painter, wellShape(layout::kCredits.adjusted(-2, -2, 2, 2)), wellFill(style));
+    look::paintRecess(painter, wellShape(layout::kCredits.adjusted(-2, -2, 2, 2)), wellFill());
     look::paintRecess(painter, panelShape(layout::kBackButton.adjusted(-3, -2, 3, 2), 5), nicheFill(style));
 }
 
@@ -143,17 +144,17 @@ void paintViewArea(QPainter& painter, const ViewStyle& style)
 {
     switch (style.view) {
     case View::Picker:
-        paintPickerArea(painter, style);
+        paintPickerArea(painter);
         paintQbPaletteNiche(painter, style);
         break;
     case View::CustomPalette:
     case View::SafePalette:
-        paintPaletteArea(painter, style);
+        paintPaletteArea(painter);
         paintQbPaletteNiche(painter, style);
         paintPaletteList(painter, style, style.view == View::CustomPalette);
         break;
     case View::ImageViewer:
-        paintViewerArea(painter, style);
+        paintViewerArea(painter);
         break;
     case View::About:
         paintAboutArea(painter, style);

@@ -99,13 +99,13 @@ Cursor pickingRing()
 
 }  // namespace
 
-void writeAll(const QDir& programFolder)
+void writeAll(const QDir& programFolder, const QDir& designFolder)
 {
     const Cursor hand = pointingHand();
     files::saveBytes(curfile::encode(hand.image, hand.hotSpot), programFolder.filePath(QStringLiteral("Hand.cur")));
     const Cursor picker = pickingRing();
     files::saveBytes(curfile::encode(picker.image, picker.hotSpot),
-                     programFolder.filePath(QStringLiteral("Images/Picker.cur")));
+                     designFolder.filePath(QStringLiteral("Picker.cur")));
 }
 
 }  // namespace cursors

@@ -7,7 +7,7 @@
 namespace cursors {
 
 // Writes Hand.cur, the link labels' hand, into the program folder and Picker.cur, the
-// colour field's pointer while dragging, into its Images folder.
-void writeAll(const QDir& programFolder);
+// colour field's pointer while dragging, into the design folder.
+void writeAll(const QDir& programFolder, const QDir& designFolder);
 
 }  // namespace cursors

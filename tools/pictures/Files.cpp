@@ -1,10 +1,13 @@
 #include "Files.h"
 
+#include "vb/FileAside.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace files {
@@ -27,19 +30,22 @@ void makeFolderFor(const QString& path)
 
 void saveImage(const QImage& image, const QString& path, const char* format, int quality)
 {
-    makeFolderFor(path);
-    QImageWriter writer(path, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     if (!writer.write(image))
         fail(path, writer.errorString());
+    saveBytes(bytes, path);
 }
 
 void saveBytes(const QByteArray& bytes, const QString& path)
 {
     makeFolderFor(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        fail(path, file.errorString());
+    int error = 0;
+    if (!vb::WriteFileWhole(path, bytes, &error))
+        fail(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace files

@@ -3,12 +3,17 @@
 // Where frmChart's controls and drawn areas sit, in client pixels, so that the
 // backgrounds frame them. The window's controls and drawings cover these places.
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 
 namespace layout {
 
 inline constexpr QSize kClient{684, 394};
+
+// frmChart's back colour (0x00D2D5D5 there): the areas it draws on are laid in
+// it, so that a drawing erased in the back colour leaves no trace.
+inline constexpr QRgb kFormBack = 0xFFD5D5D2;
 
 // Always shown.
 inline constexpr QRect kBrowser{3, 3, 125, 269};         // Drive, Folder, FileList

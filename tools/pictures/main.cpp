@@ -1,6 +1,11 @@
 // pictures: draws the main window's backgrounds, tool buttons and cursors, and the help windows' pictures.
 //
-//   pictures [--icon-theme FOLDER] PROGRAM_DIR
+//   pictures [--icon-theme FOLDER] PROGRAM_DIR DESIGN_DIR
+//
+// The program folder takes the files the program reads beside itself (the
+// backgrounds, Hand.cur); the design folder the pictures of the window's own
+// design (tool buttons, the picker's pointer), which the build compiles into
+// the executable.
 
 #include "Backgrounds.h"
 #include "Cursors.h"
@@ -17,14 +22,14 @@ namespace {
 
 const QString kDefaultIconTheme = QStringLiteral("/usr/share/icons/Papirus");
 
-void writePictures(const QDir& programFolder, const QString& iconTheme, const QDir& designFolder)
+void writePictures(const QDir& programFolder, const QDir& designFolder, const QString& iconTheme)
 {
     const QDir images(programFolder.filePath(QStringLiteral("Images")));
     backgrounds::writeAll(images);
-    toolbuttons::writeAll(QDir(images.filePath(QStringLiteral("Buttons"))), iconTheme);
-    cursors::writeAll(programFolder);
+    toolbuttons::writeAll(QDir(designFolder.filePath(QStringLiteral("Buttons"))), iconTheme);
+    cursors::writeAll(programFolder, designFolder);
     helppictures::writeTips(QDir(images.filePath(QStringLiteral("Help"))));
-    helppictures::writeDesign(designFolder);
+    helppictures::writeDesign(QDir(designFolder.filePath(QStringLiteral("help"))));
 }
 
 }  // namespace
@@ -42,17 +47,16 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Folder of the icon theme the buttons are drawn from."),
                                        QStringLiteral("folder"), kDefaultIconTheme);
     parser.addOption(iconTheme);
-    const QCommandLineOption designDir(QStringLiteral("design-dir"),
-                                       QStringLiteral("Folder for the pictures of the windows' design, built into the program."),
-                                       QStringLiteral("folder"), QStringLiteral("design"));
-    parser.addOption(designDir);
     parser.addPositionalArgument(QStringLiteral("program-dir"), QStringLiteral("The program's folder."));
+    parser.addPositionalArgument(QStringLiteral("design-dir"),
+                                 QStringLiteral("The folder of the pictures built into the executable."));
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 2)
         parser.showHelp(2);
 
     try {
-        writePictures(QDir(parser.positionalArguments().constFirst()), parser.value(iconTheme), QDir(parser.value(designDir)));
+        writePictures(QDir(folders[0]), QDir(folders[1]), parser.value(iconTheme));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pictures: %s\n", error.what());
         return 1;

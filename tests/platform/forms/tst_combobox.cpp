@@ -47,6 +47,8 @@ private slots:
     void choosingInTheDropDown_data();
     void choosingInTheDropDown();
     void editingTheFieldRaisesChange();
+    void enterInTheFieldChoosesNothing_data();
+    void enterInTheFieldChoosesNothing();
 };
 
 void TestComboBox::addingItemsChoosesNone_data()
@@ -222,6 +224,27 @@ void TestComboBox::editingTheFieldRaisesChange()
     QCOMPARE(f.combo.ListCount(), 3); // Enter adds no item
     QCOMPARE(f.combo.ListIndex(), -1);
     QCOMPARE(f.clicks, 0);
+}
+
+void TestComboBox::enterInTheFieldChoosesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a name in the list") << "two";
+    QTest::newRow("a name of none") << "tw";
+}
+
+void TestComboBox::enterInTheFieldChoosesNothing()
+{
+    QFETCH(QString, text);
+    ComboFixture f(forms::vbComboDropdown);
+    QVERIFY(ShowActive(f.form));
+    f.combo.setFocus();
+    QTest::keyClicks(f.combo.lineEdit(), text);
+    // The key goes where the keyboard's would, to the widget with the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.clicks, 0);
+    QCOMPARE(f.combo.ListIndex(), -1);
+    QCOMPARE(f.combo.Text(), text);
 }
 
 QTEST_MAIN(TestComboBox)

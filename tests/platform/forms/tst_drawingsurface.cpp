@@ -81,8 +81,8 @@ private slots:
     void printWritesAndMovesDown();
     void textSizeFollowsScale();
     void scaleModeKeepsThePosition();
-    void windowsFontsMapToDejaVu_data();
-    void windowsFontsMapToDejaVu();
+    void windowsFontsMapToMetricCompatibles_data();
+    void windowsFontsMapToMetricCompatibles();
     void deviceContextFollowsProperties();
     void blitShowsThroughPoint_data();
     void blitShowsThroughPoint();
@@ -404,7 +404,7 @@ void TestDrawingSurface::scaleModeKeepsThePosition()
     QCOMPARE(surface.ScaleWidth(), 600.0);
 }
 
-void TestDrawingSurface::windowsFontsMapToDejaVu_data()
+void TestDrawingSurface::windowsFontsMapToMetricCompatibles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("points");
@@ -418,17 +418,17 @@ void TestDrawingSurface::windowsFontsMapToDejaVu_data()
     QTest::newRow("Tahoma 9.75") << "Tahoma" << 9.75 << false << 13;
 }
 
-void TestDrawingSurface::windowsFontsMapToDejaVu()
+void TestDrawingSurface::windowsFontsMapToMetricCompatibles()
 {
     QFETCH(QString, name);
     QFETCH(double, points);
     QFETCH(bool, bold);
     QFETCH(int, pixelSize);
     const QFont font = forms::WindowsFont(name, points, bold);
-    QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 }
 
 void TestDrawingSurface::deviceContextFollowsProperties()

@@ -1,10 +1,12 @@
 #include "ControlsTesting.h"
 
 #include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/MsgBox.h"
 #include "forms/OptionButton.h"
+#include "forms/PictureBox.h"
 #include "forms/ScrollBar.h"
 #include "forms/TextBox.h"
 
@@ -23,6 +25,8 @@ public:
     forms::TextBox quiet{this}; // causes no validation
     forms::Label label{this};
     forms::Image image{this};
+    forms::PictureBox picture{this};
+    forms::ComboBox combo{this};
     EventLog log;
     bool refuse = false;
 
@@ -38,6 +42,9 @@ public:
         label.Move(2250, 600, 1500, 300);
         image.Move(2250, 1050, 600, 600);
         image.SetStretch(true);
+        picture.Move(3900, 150, 1500, 900);
+        combo.Move(3900, 1200, 1500, 315);
+        combo.AddItem(QStringLiteral("one"));
         check.SetCaption(QStringLiteral("Check"));
         option.SetCaption(QStringLiteral("Option"));
         label.SetCaption(QStringLiteral("Label"));
@@ -58,12 +65,15 @@ public:
         quiet.GotFocus = log.note(QStringLiteral("quiet GotFocus"));
         label.Click = log.note(QStringLiteral("label Click"));
         image.Click = log.note(QStringLiteral("image Click"));
+        picture.MouseDown = [this](int, int, float, float) { log.entries << QStringLiteral("picture MouseDown"); };
+        combo.GotFocus = log.note(QStringLiteral("combo GotFocus"));
     }
 
     QWidget* named(const QString& name)
     {
         const std::pair<const char*, QWidget*> widgets[] = {{"entry", &entry}, {"other", &other}, {"check", &check},
-            {"option", &option}, {"bar", &bar}, {"quiet", &quiet}, {"label", &label}, {"image", &image}, {"form", this}};
+            {"option", &option}, {"bar", &bar}, {"quiet", &quiet}, {"label", &label}, {"image", &image}, {"picture", &picture},
+            {"combo", &combo}, {"form", this}};
         for (const auto& [widgetName, widget] : widgets) {
             if (name == QLatin1String(widgetName))
                 return widget;
@@ -137,6 +147,10 @@ void TestFocus::validateOnLeaving_data()
         << "option" << false << false << QStringList{validate, lost, "option GotFocus", "option Click"} << "option";
     QTest::newRow("click on an option button, refused") << "option" << false << true << QStringList{validate} << "entry";
     QTest::newRow("click on a scroll bar, refused") << "bar" << false << true << QStringList{validate} << "entry";
+    QTest::newRow("click on a picture box, accepted")
+        << "picture" << false << false << QStringList{validate, lost, "picture MouseDown"} << "picture";
+    QTest::newRow("click on a picture box, refused") << "picture" << false << true << QStringList{validate} << "entry";
+    QTest::newRow("click on a combo box, refused") << "combo" << false << true << QStringList{validate} << "entry";
     QTest::newRow("click on a control causing no validation")
         << "quiet" << false << true << QStringList{lost, "quiet GotFocus"} << "quiet";
     QTest::newRow("click on a label") << "label" << false << true << QStringList{"label Click"} << "entry";

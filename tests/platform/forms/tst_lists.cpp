@@ -106,6 +106,7 @@ private slots:
     void dirListShowsAncestorsThenSubfolders();
     void dirListDoubleClickOpens_data();
     void dirListDoubleClickOpens();
+    void eachDriveKeepsItsFolder();
 
     void driveListHoldsTheRoot();
     void missingDriveRaises68_data();
@@ -314,6 +315,41 @@ void TestLists::dirListDoubleClickOpens()
         QCOMPARE(pathSeen, expected);
     QCOMPARE(folders.List(-1), expected);
     QCOMPARE(folders.ListIndex(), -1);
+}
+
+void TestLists::eachDriveKeepsItsFolder()
+{
+    Tree tree;
+    const QString drive = QStorageInfo(tree.path()).rootPath();
+    forms::Form form;
+    forms::DirListBox folders(&form);
+    forms::DirListBox other(&form);
+    folders.SetPath(tree.path(QStringLiteral("sub1")));
+    // The drive's root stands for the folder it was left on, in any list.
+    other.SetPath(drive);
+    QCOMPARE(other.Path(), tree.path(QStringLiteral("sub1")));
+    // A vanished folder is left behind for the root itself.
+    folders.SetPath(tree.path(QStringLiteral("sub1/deep")));
+    QVERIFY(QDir(tree.path(QStringLiteral("sub1/deep"))).removeRecursively());
+    other.SetPath(drive);
+    QCOMPARE(other.Path(), QDir::cleanPath(drive));
+    // The entry of the vanished folder, opened: refreshed and reported.
+    folders.SetPath(tree.path());
+    QVERIFY(QDir(tree.path(QStringLiteral("Sub2"))).removeRecursively());
+    folders.Move(150, 150, 3000, 6000);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int notFound = 0;
+    int changes = 0;
+    folders.PathNotFound = [&] { ++notFound; };
+    folders.Change = [&] { ++changes; };
+    const int openRows = folders.count() - folders.ListCount();
+    QCOMPARE(folders.List(1), tree.path(QStringLiteral("Sub2")));
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, folders.visualItemRect(folders.item(1 + openRows)).center());
+    QCOMPARE(notFound, 1);
+    QCOMPARE(changes, 0);
+    QCOMPARE(folders.Path(), tree.path());
+    QCOMPARE(folders.ListCount(), 1);
 }
 
 void TestLists::driveListHoldsTheRoot()

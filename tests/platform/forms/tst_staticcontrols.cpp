@@ -4,6 +4,7 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
+#include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "win32/Colours.h"
 
@@ -49,6 +50,24 @@ private slots:
     void imageStretch_data();
     void imageStretch();
     void frameMouseOnItsOwnBackground();
+    void stacking_data();
+    void stacking();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !mPressed)
+            mPressed = qobject_cast<QWidget*>(watched);
+        return false;
+    }
+
+private:
+    QWidget* mPressed = nullptr;
+    void fractionsOfTwipsAreKept_data();
+    void fractionsOfTwipsAreKept();
+    void pictureBoxAutoSize_data();
+    void pictureBoxAutoSize();
+    void deferredPictureReadWhenShown();
 };
 
 void TestStaticControls::placedInTheContainersUnits_data()
@@ -239,5 +258,157 @@ void TestStaticControls::frameMouseOnItsOwnBackground()
     QCOMPARE(events.entries, QStringList{"Down 2 0 2250 900"});
 }
 
+void TestStaticControls::fractionsOfTwipsAreKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("image") << "image";
+    QTest::newRow("picture box") << "picture box";
+}
+
+void TestStaticControls::fractionsOfTwipsAreKept()
+{
+    QFETCH(QString, kind);
+    forms::Form form;
+    form.Move(0, 0, 6000, 6000);
+    forms::PictureBox container(&form); // twips, no border
+    container.Move(0, 0, 4500, 4500);
+    container.SetBorderStyle(forms::vbBSNone);
+    forms::Image image(&container);
+    forms::PictureBox box(&container);
+    QWidget* widget = kind == "image" ? static_cast<QWidget*>(&image) : &box;
+    const auto place = [&](double l, double t, double w, double h) {
+        kind == "image" ? image.Move(l, t, w, h) : box.Move(l, t, w, h);
+    };
+    const auto read = [&] {
+        return kind == "image" ? QRectF(image.Left(), image.Top(), image.Width(), image.Height())
+                               : QRectF(box.Left(), box.Top(), box.Width(), box.Height());
+    };
+    // 228 x 640.9 twips stand on 15 x 43 pixels, and read back as given.
+    place(7.5, 1497.5, 228, 640.9);
+    QCOMPARE(widget->geometry(), QRect(0, 100, 15, 43));
+    QCOMPARE(read(), QRectF(7.5, 1497.5, 228, 640.9));
+    // Moved by other means, the control reads its pixels.
+    widget->resize(20, 10);
+    QCOMPARE(read(), QRectF(0, 1500, 300, 150));
+}
+
+void TestStaticControls::pictureBoxAutoSize_data()
+{
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<QSizeF>("size"); // twips
+    QTest::newRow("with its sunken border") << int(forms::vbFixedSingle) << true << QSizeF(4560, 3060);
+    QTest::newRow("without a border") << int(forms::vbBSNone) << true << QSizeF(4500, 3000);
+    QTest::newRow("not sizing itself") << int(forms::vbFixedSingle) << false << QSizeF(1500, 1500);
+}
+
+void TestStaticControls::pictureBoxAutoSize()
+{
+    QFETCH(int, border);
+    QFETCH(bool, autoSize);
+    QFETCH(QSizeF, size);
+    forms::Form form;
+    form.Move(0, 0, 9000, 9000);
+    form.SetScaleMode(forms::vbTwips);
+    forms::PictureBox box(&form);
+    box.Move(150, 150, 1500, 1500);
+    box.SetBorderStyle(border);
+    box.SetAutoSize(autoSize);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    box.SetPicture(picture);
+    QCOMPARE(QSizeF(box.Width(), box.Height()), size);
+    QCOMPARE(box.Left(), 150.0);
+    if (autoSize)
+        QCOMPARE(box.Image().size(), picture.size());
+}
+
+void TestStaticControls::deferredPictureReadWhenShown()
+{
+    forms::Form form;
+    forms::Image shown(&form);
+    forms::Image replaced(&form);
+    for (forms::Image* image : {&shown, &replaced}) {
+        image->Move(150, 150, 600, 300);
+        image->SetStretch(true);
+    }
+    int reads = 0;
+    const auto reader = [&reads] {
+        ++reads;
+        return TwoColours(Red, Blue);
+    };
+    shown.SetDeferredPicture(QSize(2, 1), reader);
+    replaced.SetDeferredPicture(QSize(2, 1), reader);
+    replaced.SetPicture(TwoColours(Yellow, Yellow));
+    replaced.setVisible(false);
+    QCOMPARE(reads, 0);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(reads, 1);
+    const QImage grabbed = shown.grab().toImage();
+    QCOMPARE(grabbed.pixel(0, 0), win32::ToQRgb(Red));
+    QCOMPARE(shown.Picture().size(), QSize(2, 1));
+    QCOMPARE(replaced.Picture().pixel(0, 0), win32::ToQRgb(Yellow));
+    QCOMPARE(reads, 1);
+    // Not stretched, a deferred picture sizes the control before it is read.
+    forms::Image sized(&form);
+    sized.SetDeferredPicture(QSize(30, 20), reader);
+    QCOMPARE(sized.size(), QSize(30, 20));
+    QCOMPARE(reads, 1);
+}
+
 QTEST_MAIN(TestStaticControls)
 #include "tst_staticcontrols.moc"
+
+void TestStaticControls::stacking_data()
+{
+    // Controls made in this order, all over one spot; which one a click there
+    // reaches. "hidden" ones are made hidden.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("a label made after a text box lies under it") << QStringList{"text box", "label"} << 0;
+    QTest::newRow("a label made before a text box") << QStringList{"label", "text box"} << 1;
+    QTest::newRow("an image made after a frame") << QStringList{"frame", "image"} << 0;
+    QTest::newRow("an image made after a picture box") << QStringList{"picture box", "image"} << 0;
+    QTest::newRow("the later of two labels is on top") << QStringList{"label", "label"} << 1;
+    QTest::newRow("an image after a label, both under a text box")
+        << QStringList{"label", "text box", "image"} << 1;
+    QTest::newRow("a label made after a shape") << QStringList{"shape", "label"} << 1;
+    QTest::newRow("a hidden text box takes no click") << QStringList{"label", "hidden text box"} << 0;
+}
+
+void TestStaticControls::stacking()
+{
+    QFETCH(QStringList, made);
+    QFETCH(int, clicked);
+    forms::Form form;
+    form.Move(0, 0, 3000, 3000);
+    std::vector<QWidget*> controls;
+    for (const QString& kind : made) {
+        QWidget* widget = nullptr;
+        if (kind == "label")
+            widget = new forms::Label(&form);
+        else if (kind == "image")
+            widget = new forms::Image(&form);
+        else if (kind == "shape")
+            widget = new forms::ShapeControl(&form);
+        else if (kind.endsWith("text box"))
+            widget = new forms::TextBox(&form);
+        else if (kind == "frame")
+            widget = new forms::Frame(&form);
+        else if (kind == "picture box")
+            widget = new forms::PictureBox(&form);
+        QVERIFY(widget);
+        widget->setGeometry(20, 20, 100, 60);
+        widget->setVisible(!kind.startsWith("hidden"));
+        controls.push_back(widget);
+    }
+    QVERIFY(ShowActive(form));
+    QWidget* reached = nullptr;
+    for (QWidget* widget : controls)
+        widget->installEventFilter(this);
+    mPressed = nullptr;
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(60, 50));
+    reached = mPressed;
+    QCOMPARE(reached, controls[clicked]);
+}

@@ -36,6 +36,8 @@ private slots:
     void typing();
     void maxLengthLimitsTypingOnly_data();
     void maxLengthLimitsTypingOnly();
+    void maxLengthCutsAPaste_data();
+    void maxLengthCutsAPaste();
     void selection();
     void lockedBoxTakesNoTypingButCopies();
     void mouseEventsInTwips();
@@ -191,6 +193,49 @@ void TestTextBox::maxLengthLimitsTypingOnly()
         QTest::keyClick(&f.box, Qt::Key(key));
     QCOMPARE(f.box.Text(), after);
     QCOMPARE(f.box.MaxLength(), 3);
+}
+
+void TestTextBox::maxLengthCutsAPaste_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("byKeys"); // else the menu's Paste
+    QTest::addColumn<QString>("after");
+    QTest::newRow("into an empty box") << 3 << "" << 0 << 0 << "99999" << true << "999";
+    QTest::newRow("through the menu") << 3 << "" << 0 << 0 << "99999" << false << "999";
+    QTest::newRow("before the caret's tail") << 3 << "1" << 0 << 0 << "2345" << true << "231";
+    QTest::newRow("over a selection") << 3 << "123" << 0 << 2 << "4567" << false << "453";
+    QTest::newRow("a full box takes none") << 3 << "123" << 3 << 0 << "4" << true << "123";
+    QTest::newRow("what fits passes whole") << 3 << "1" << 1 << 0 << "23" << true << "123";
+    QTest::newRow("no limit") << 0 << "" << 0 << 0 << "99999" << true << "99999";
+}
+
+void TestTextBox::maxLengthCutsAPaste()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, before);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QString, pasted);
+    QFETCH(bool, byKeys);
+    QFETCH(QString, after);
+    TextBoxFixture f;
+    f.box.SetMaxLength(maxLength);
+    f.box.SetText(before);
+    f.box.SetSelStart(selStart);
+    f.box.SetSelLength(selLength);
+    int changes = 0;
+    f.box.Change = [&] { ++changes; };
+    QApplication::clipboard()->setText(pasted);
+    if (byKeys)
+        QTest::keyClick(&f.box, Qt::Key_V, Qt::ControlModifier);
+    else
+        f.box.paste();
+    QCOMPARE(f.box.Text(), after);
+    QCOMPARE(changes, after == before ? 0 : 1);
 }
 
 void TestTextBox::selection()

@@ -1,5 +1,7 @@
+#include "FileSizeLimit.h"
 #include "vb/App.h"
 #include "vb/Error.h"
+#include "vb/FileAside.h"
 #include "vb/Files.h"
 #include "vb/Numbers.h"
 #include "vb/Strings.h"
@@ -36,6 +38,11 @@ private slots:
     void freeFileNumbers();
     void outputReplacesTheFileOnlyWhenClosed();
     void outputIntoAMissingFolder();
+    void aFailedWriteKeepsTheOldFile_data();
+    void aFailedWriteKeepsTheOldFile();
+    void aWholeWriteKeepsThePermissions();
+    void overlongLines_data();
+    void overlongLines();
     void programFile_data();
     void programFile();
 };
@@ -362,6 +369,115 @@ void TestVb::outputIntoAMissingFolder()
 {
     QTemporaryDir dir;
     QVERIFY_THROWS_EXCEPTION(vb::Error, vb::Open(dir.filePath("no/such/file"), vb::OpenMode::Output, vb::FreeFile()));
+}
+
+void TestVb::aFailedWriteKeepsTheOldFile_data()
+{
+    // limit: the size no file may grow past; lines: the numbers printed.
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QList<double>>("lines");
+    QTest::addColumn<int>("error");
+    QTest::newRow("nothing fits") << 0 << QList<double>{16777215} << int(vb::ErrDiskFull);
+    QTest::newRow("the only line cut short") << 3 << QList<double>{16777215} << int(vb::ErrDiskFull);
+    QTest::newRow("the last of many lines cut") << 40 << QList<double>(225, 255) << int(vb::ErrDiskFull);
+    QTest::newRow("a line ends just past the limit") << 13 << QList<double>{255, 1234} << int(vb::ErrDiskFull);
+}
+
+void TestVb::aFailedWriteKeepsTheOldFile()
+{
+    QFETCH(int, limit);
+    QFETCH(QList<double>, lines);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("usercolors.cps");
+    const QByteArray old = " 1 \r\n 2 \r\n 3 \r\n";
+    WriteAll(path, old);
+
+    int raised = 0;
+    {
+        const FileSizeLimit full{rlim_t(limit)};
+        // As the palette's writer does: every statement is tried, a failed one skipped.
+        vb::ResumeNext trap;
+        const int n = vb::FreeFile();
+        trap([&] { vb::Open(path, vb::OpenMode::Output, n); });
+        for (double value : lines) {
+            if (!trap([&] { vb::PrintNumber(n, value); }) && !raised)
+                raised = vb::Err().Number;
+        }
+        if (!trap([&] { vb::Close(n); }) && !raised)
+            raised = vb::Err().Number;
+    }
+    QCOMPARE(raised, error);
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"usercolors.cps"});
+
+    // The same through the one call for whole files.
+    {
+        const FileSizeLimit full{rlim_t(limit)};
+        int why = 0;
+        QVERIFY(!vb::WriteFileWhole(path, QByteArray(limit + 1, 'x'), &why));
+        QCOMPARE(why, EFBIG);
+    }
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"usercolors.cps"});
+}
+
+void TestVb::aWholeWriteKeepsThePermissions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.bmp");
+    WriteAll(path, "old");
+    const auto kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, kept));
+    QVERIFY(vb::WriteFileWhole(path, "new"));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(QFile::permissions(path) & QFileDevice::Permissions(0x7077), kept); // owner, group, others
+    QVERIFY(vb::WriteFileWhole(dir.filePath("fresh.bmp"), {}));
+    QCOMPARE(ReadAll(dir.filePath("fresh.bmp")), QByteArray());
+    QVERIFY(!vb::WriteFileWhole(dir.filePath("no/such/folder.bmp"), "x"));
+}
+
+void TestVb::overlongLines_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<bool>("readable");
+    const QByteArray longest(vb::kLongestLine, '7');
+    QTest::newRow("the longest line, LF") << longest << QByteArray("\n") << true;
+    QTest::newRow("the longest line, CR LF") << longest << QByteArray("\r\n") << true;
+    QTest::newRow("one more, CR") << longest + ' ' << QByteArray("\r") << false;
+    QTest::newRow("a blank line after many chunks") << QByteArray(5 * vb::kLongestLine + 3, ' ')
+                                                   << QByteArray("\r\n") << false;
+    for (int chunk : {4, 16, 64}) {
+        QTest::addRow("CR LF split at %d KiB", chunk) << QByteArray(chunk * 1024 - 1, ' ') << QByteArray("\r\n")
+                                                     << true;
+    }
+}
+
+void TestVb::overlongLines()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.cps");
+    WriteAll(path, first + ending + " 42 \r\n");
+    const int n = vb::FreeFile();
+    vb::Open(path, vb::OpenMode::Input, n);
+    if (readable) {
+        QCOMPARE(vb::LineInput(n).toLatin1(), first);
+    } else {
+        try {
+            vb::LineInput(n);
+            QFAIL("an overlong line was returned");
+        } catch (const vb::Error& e) {
+            QCOMPARE(e.number(), int32_t(vb::ErrOutOfStringSpace));
+        }
+    }
+    // The next line is read from its start, whatever came before.
+    QCOMPARE(vb::LineInput(n), QStringLiteral(" 42 "));
+    QVERIFY(vb::EndOfFile(n));
+    vb::Close(n);
 }
 
 void TestVb::programFile_data()

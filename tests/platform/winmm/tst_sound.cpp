@@ -46,6 +46,8 @@ private slots:
     void unplayableFilesAreIgnoredQuietly();
     void aCuePlaysForRealAndEnds();
     void aNewCueTakesThePlaceOfTheOneSounding();
+    void anEndWhileACueSoundsIsClean_data();
+    void anEndWhileACueSoundsIsClean();
 };
 
 void TestSound::playableFiles_data()
@@ -100,6 +102,7 @@ void TestSound::aCuePlaysForRealAndEnds()
     QCOMPARE(win32::sndPlaySoundA(Cue("bloop_x"), win32::SND_ASYNC), 1);
     QTRY_VERIFY_WITH_TIMEOUT(win32::SoundPlaying(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!win32::SoundPlaying(), 5000);
+    QTRY_COMPARE(CuesAlive(), 0); // let go once it has sounded
 }
 
 void TestSound::aNewCueTakesThePlaceOfTheOneSounding()
@@ -112,6 +115,31 @@ void TestSound::aNewCueTakesThePlaceOfTheOneSounding()
     QTRY_VERIFY_WITH_TIMEOUT(win32::SoundPlaying(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!win32::SoundPlaying(), 10000);
     QCOMPARE(win32::SoundRequests().size(), 2);
+}
+
+void TestSound::anEndWhileACueSoundsIsClean_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("sounding") << "wait";
+    QTest::newRow("still loading") << "now";
+}
+
+// The program's exit plays "erase" and ends at once: the teardown of the
+// application and the sound system under a cue must end the process cleanly,
+// every time. And a cue that has sounded is gone, so the teardown of an
+// application that played cues earlier finds none.
+void TestSound::anEndWhileACueSoundsIsClean()
+{
+    QVERIFY2(PulseAudioRunning(), "no PulseAudio server: the test command starts one with a null sink");
+    QFETCH(QString, when);
+    for (int run = 0; run < 5; ++run) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(CUE_AT_EXIT, {Cue("xfilesintro"), when});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSound)

@@ -1,4 +1,5 @@
-// The main window's pictures as the build leaves them in the program folder.
+// The main window's pictures as the build leaves them: in the program folder,
+// and in the design folder that is compiled into the program.
 
 #include <QtTest>
 
@@ -16,6 +17,11 @@ const QDir kProgramFolder(QStringLiteral(PROGRAM_DIR));
 QString programFile(const QString& relativePath)
 {
     return kProgramFolder.filePath(relativePath);
+}
+
+QString designFile(const QString& relativePath)
+{
+    return QDir(QStringLiteral(DESIGN_DIR)).filePath(relativePath);
 }
 
 // Reads by content, so a PNG named .jpg does not pass for a JPEG.
@@ -217,7 +223,7 @@ void WindowPictures::toolButton()
     QVERIFY(hoverSize.width() >= restingSize.width() && hoverSize.height() >= restingSize.height());
     for (const auto& [name, size] : {std::pair{resting, restingSize}, std::pair{hover, hoverSize}}) {
         QByteArray format;
-        const QImage image = readImage(programFile("Images/Buttons/" + name + ".png"), &format);
+        const QImage image = readImage(designFile("Buttons/" + name + ".png"), &format);
         QCOMPARE(format, QByteArray("png"));
         QCOMPARE(image.size(), size);
         QVERIFY2(image.hasAlphaChannel() && transparentPixels(image) > 0, qPrintable(name + " has no transparency"));
@@ -230,8 +236,8 @@ void WindowPictures::cursorFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QPoint>("hotSpot");
-    QTest::newRow("hand") << "Hand.cur" << QPoint(12, 1);
-    QTest::newRow("picker") << "Images/Picker.cur" << QPoint(15, 15);
+    QTest::newRow("hand") << programFile("Hand.cur") << QPoint(12, 1);
+    QTest::newRow("picker") << designFile("Picker.cur") << QPoint(15, 15);
 }
 
 // A one-image 32 x 32 cursor of 32 bits a pixel whose header and mask agree with its pixels,
@@ -240,7 +246,7 @@ void WindowPictures::cursorFile()
 {
     QFETCH(QString, file);
     QFETCH(QPoint, hotSpot);
-    QFile cursor(programFile(file));
+    QFile cursor(file);
     QVERIFY(cursor.open(QIODevice::ReadOnly));
     const QByteArray bytes = cursor.readAll();
     const CursorHeader h = readCursorHeader(bytes);
@@ -255,7 +261,7 @@ void WindowPictures::cursorFile()
     QCOMPARE(h.bitmapBytes, quint32(40 + 32 * 32 * 4 + 32 * 4));
     QVERIFY(maskMatchesAlpha(bytes, h));
 
-    const QImage image = readCursor(programFile(file));
+    const QImage image = readCursor(file);
     QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(qAlpha(image.pixel(0, 31)), 0);
     QVERIFY(opaquePixels(image) > 40);
@@ -273,7 +279,7 @@ void WindowPictures::handPointsWithItsHotSpot()
 // The ring surrounds the hot spot evenly and keeps the picked pixel itself visible.
 void WindowPictures::pickerRingCentresOnItsHotSpotAndLeavesItClear()
 {
-    const QImage picker = readCursor(programFile("Images/Picker.cur"));
+    const QImage picker = readCursor(designFile("Picker.cur"));
     const QPoint hotSpot(15, 15);
     const QRect bounds = opaqueBounds(picker);
     QCOMPARE(bounds.center(), hotSpot);

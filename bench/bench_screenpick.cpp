@@ -1,0 +1,190 @@
+// The screen colour pick's hot paths on the real X server: one tick of the
+// Pointer swatch (pointer position, one screen pixel, the swatch), the same
+// done through QScreen::grabWindow of one pixel, one magnifier tick, and the
+// whole program left idle in the picker view with the swatch running.
+//
+//   bench_screenpick --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+#include "capture/frmMagnify.h"
+#include "forms/Application.h"
+#include "mainwindow/frmChart.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include "MedianReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double SwatchTickGoalMicroseconds = 100;
+constexpr double SwatchSpeedUpGoal = 3;
+constexpr double MagnifierTickGoalMicroseconds = 500;
+constexpr double IdleGoalPercent = 1;
+
+void BM_PointerSwatchTick(benchmark::State& state)
+{
+    frmChart& chart = frmChart::Get();
+    for (auto _ : state)
+        chart.Timer1->Timer();
+    benchmark::DoNotOptimize(chart.lblSpyColor->BackColor());
+}
+
+// The same tick with Qt's own screen grab.
+void BM_GrabWindowOnePixel(benchmark::State& state)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (auto _ : state) {
+        const QPoint at = QCursor::pos();
+        benchmark::DoNotOptimize(screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
+    }
+}
+
+void BM_MagnifierTick(benchmark::State& state)
+{
+    frmMagnify& magnify = frmMagnify::Get();
+    magnify.Show();
+    QCursor::setPos(640, 500);
+    for (auto _ : state)
+        magnify.tmrUpdate_Timer();
+    magnify.Hide();
+}
+
+long CpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the command's closing parenthesis: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}
+
+// The built program, idle in the picker view with the pointer still; the
+// share of one core it takes while it stands there, all its timers included.
+void BM_IdleWithSwatch(benchmark::State& state)
+{
+    double percent = 0;
+    for (auto _ : state) {
+        QTemporaryDir runtime;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TINTOVANE), {});
+        if (!program.waitForStarted(10000)) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const auto start = std::chrono::steady_clock::now();
+        const long before = CpuTicks(program.processId());
+        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
+        const long after = CpuTicks(program.processId());
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        program.terminate();
+        program.waitForFinished(10000);
+        if (before < 0 || after < 0) {
+            state.SkipWithError("the program ended early");
+            return;
+        }
+        percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / wall;
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_percent"] = percent;
+    state.counters["goal_met"] = percent <= IdleGoalPercent;
+}
+
+// The swatch's timer alone in an idle event loop: its share of one core
+// without the other timers of the window.
+void BM_IdleSwatchOnly(benchmark::State& state)
+{
+    frmChart& chart = frmChart::Get();
+    chart.ReDrawTimer->stop();
+    frmMagnify::Get().Unload();
+    double percent = 0;
+    for (auto _ : state) {
+        QTimer empty;
+        if (state.range(1) == 1)
+            chart.Timer1->start(10);
+        else if (state.range(1) == 2)
+            empty.start(10);
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        const auto start = std::chrono::steady_clock::now();
+        QEventLoop loop;
+        QTimer::singleShot(int(state.range(0)) * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        chart.Timer1->stop();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double used = double(cpu1.tv_sec - cpu0.tv_sec) + double(cpu1.tv_nsec - cpu0.tv_nsec) / 1e9;
+        percent = 100.0 * used / wall;
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_percent"] = percent;
+    state.counters["goal_met"] = percent <= IdleGoalPercent;
+}
+
+BENCHMARK(BM_PointerSwatchTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrabWindowOnePixel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MagnifierTick)->Unit(benchmark::kMicrosecond);
+// For comparison, swatch:0 is the same loop with the swatch stopped and
+// swatch:2 the loop with an empty 10 ms timer in its place.
+BENCHMARK(BM_IdleSwatchOnly)->Args({5, 1})->Args({5, 0})->Args({5, 2})->ArgNames({"seconds", "swatch"})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleWithSwatch)->Arg(5)->ArgName("seconds")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+class GoalReporter : public bench::MedianReporter {
+public:
+    void Finalize() override
+    {
+        const auto& times = Microseconds();
+        const auto time = [&](const char* name) {
+            const auto found = times.find(name);
+            return found == times.end() ? -1.0 : found->second;
+        };
+        const double tick = time("BM_PointerSwatchTick");
+        const double grab = time("BM_GrabWindowOnePixel");
+        const double magnifier = time("BM_MagnifierTick");
+        std::printf("\nPointer swatch tick %.1f us (goal: at most %.0f us): %s\n", tick, SwatchTickGoalMicroseconds,
+                    tick >= 0 && tick <= SwatchTickGoalMicroseconds ? "goal met" : "GOAL NOT MET");
+        if (tick > 0 && grab > 0)
+            std::printf("  %.1f times as fast as grabWindow (goal: at least %.0f): %s\n", grab / tick,
+                        SwatchSpeedUpGoal, grab / tick >= SwatchSpeedUpGoal ? "goal met" : "GOAL NOT MET");
+        std::printf("Magnifier tick %.1f us (goal: at most %.0f us): %s\n", magnifier, MagnifierTickGoalMicroseconds,
+                    magnifier >= 0 && magnifier <= MagnifierTickGoalMicroseconds ? "goal met" : "GOAL NOT MET");
+        std::printf("Idle with the swatch running: see cpu_percent (goal: at most %.0f %% of one core)\n",
+                    IdleGoalPercent);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    forms::InitApplication();
+    QApplication application(argc, argv);
+    frmChart::Get().Timer1->stop(); // ticked by hand here
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

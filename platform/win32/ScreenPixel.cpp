@@ -1,0 +1,131 @@
+#include "ScreenPixel.h"
+
+#include "Colours.h"
+#include "Types.h"
+#include "XServer.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace win32 {
+
+namespace {
+
+using ImageReply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>;
+
+// One request, one round trip: the root's pixels in `area`, which lies on the screen.
+xcb_get_image_cookie_t AskRoot(const x11::RootWindow& root, const QRect& area)
+{
+    return xcb_get_image(root.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window, int16_t(area.x()),
+        int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u);
+}
+
+ImageReply Answer(const x11::RootWindow& root, xcb_get_image_cookie_t cookie)
+{
+    return ImageReply(xcb_get_image_reply(root.connection, cookie, nullptr), &std::free);
+}
+
+// One request, one round trip: the root's pixels in `area`, which lies on the screen.
+ImageReply ReadRoot(const x11::RootWindow& root, const QRect& area)
+{
+    return Answer(root, AskRoot(root, area));
+}
+
+bool OnScreen(const x11::RootWindow& root, int x, int y)
+{
+    return root.connection && x >= 0 && y >= 0 && x < root.width && y < root.height && root.bitsPerPixel >= 8;
+}
+
+int32_t PixelOf(const x11::RootWindow& root, const ImageReply& reply)
+{
+    if (!reply || xcb_get_image_data_length(reply.get()) < root.bitsPerPixel / 8)
+        return CLR_INVALID;
+    return x11::ColourOfPixel(root, xcb_get_image_data(reply.get()));
+}
+
+} // namespace
+
+int32_t GetScreenPixel(int x, int y)
+{
+    const x11::RootWindow& root = x11::Reader();
+    if (!OnScreen(root, x, y))
+        return CLR_INVALID;
+    return PixelOf(root, ReadRoot(root, QRect(x, y, 1, 1)));
+}
+
+int32_t GetScreenPixelAtCursor(POINT* at)
+{
+    static POINT last{-1, -1};
+    const x11::RootWindow& root = x11::Reader();
+    if (!root.connection || !at)
+        return CLR_INVALID;
+    const auto where = xcb_query_pointer(root.connection, root.window);
+    const bool guess = OnScreen(root, last.x, last.y);
+    xcb_get_image_cookie_t guessed{};
+    if (guess)
+        guessed = AskRoot(root, QRect(last.x, last.y, 1, 1));
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(root.connection, where, nullptr), &std::free);
+    ImageReply early = guess ? Answer(root, guessed) : ImageReply(nullptr, &std::free);
+    if (!pointer)
+        return CLR_INVALID;
+    *at = {pointer->root_x, pointer->root_y};
+    const bool still = guess && at->x == last.x && at->y == last.y;
+    last = *at;
+    if (still)
+        return PixelOf(root, early);
+    return GetScreenPixel(at->x, at->y);
+}
+
+QImage GrabScreenArea(const QRect& area)
+{
+    const x11::RootWindow& root = x11::Reader();
+    if (!root.connection || root.bitsPerPixel < 8 || area.isEmpty())
+        return {};
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QRect onScreen = area.intersected(QRect(0, 0, root.width, root.height));
+    if (onScreen.isEmpty())
+        return image;
+    const ImageReply reply = ReadRoot(root, onScreen);
+    if (!reply)
+        return {};
+    const int bytes = root.bitsPerPixel / 8;
+    // Rows are padded to 32 bits, the X server's scanline pad for these depths.
+    const int stride = (onScreen.width() * root.bitsPerPixel + 31) / 32 * 4;
+    if (xcb_get_image_data_length(reply.get()) < stride * onScreen.height())
+        return {};
+    const uint8_t* data = xcb_get_image_data(reply.get());
+    for (int row = 0; row < onScreen.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(onScreen.y() - area.y() + row)) + (onScreen.x() - area.x());
+        for (int column = 0; column < onScreen.width(); ++column)
+            line[column] = ToQRgb(x11::ColourOfPixel(root, data + row * stride + column * bytes));
+    }
+    return image;
+}
+
+bool StretchFromScreen(QImage& target, int x, int y, int w, int h, int xSrc, int ySrc, int wSrc, int hSrc)
+{
+    if (w <= 0 || h <= 0 || wSrc <= 0 || hSrc <= 0)
+        return false;
+    const QRect drawn = QRect(x, y, w, h).intersected(target.rect());
+    if (drawn.isEmpty())
+        return true;
+    // Destination column c shows source column (c - x) * wSrc / w.
+    const auto sourceColumn = [&](int c) { return int(int64_t(c - x) * wSrc / w); };
+    const auto sourceRow = [&](int r) { return int(int64_t(r - y) * hSrc / h); };
+    const QRect needed(QPoint(xSrc + sourceColumn(drawn.left()), ySrc + sourceRow(drawn.top())),
+        QPoint(xSrc + sourceColumn(drawn.right()), ySrc + sourceRow(drawn.bottom())));
+    const QImage block = GrabScreenArea(needed);
+    if (block.isNull())
+        return false;
+    for (int r = drawn.top(); r <= drawn.bottom(); ++r) {
+        const auto* from = reinterpret_cast<const QRgb*>(block.constScanLine(ySrc + sourceRow(r) - needed.y()));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(r));
+        for (int c = drawn.left(); c <= drawn.right(); ++c)
+            to[c] = from[xSrc + sourceColumn(c) - needed.x()];
+    }
+    return true;
+}
+
+} // namespace win32

@@ -1,0 +1,32 @@
+#pragma once
+// The program's own connection to the X server (Qt's), and what the screen
+// calls need to know about the root window. Internal to this library.
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+namespace win32::x11 {
+
+struct RootWindow {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    int width = 0;
+    int height = 0;
+    // How a pixel of the root window's visual is stored in an image.
+    int bitsPerPixel = 0;
+    bool msbFirst = false;
+    uint32_t redMask = 0, greenMask = 0, blueMask = 0;
+};
+
+// On Qt's own connection, whose events Qt reads: for grabs, whose events
+// come to the program. Null connection when the program does not run on X.
+const RootWindow& Root();
+// The same root on a connection of its own that only asks and gets answers:
+// reading pixels there wakes nothing else in the program.
+const RootWindow& Reader();
+
+// The colour value (0x00BBGGRR) of one pixel of a ZPixmap image of the root.
+int32_t ColourOfPixel(const RootWindow& root, const uint8_t* pixel);
+
+} // namespace win32::x11

@@ -1,0 +1,361 @@
+// Full-screen and rectangle captures of the real main window, over a screen
+// whose every pixel is known: a pattern window beneath everything.
+
+#include "ProgramFolder.h"
+#include "frmChartProbe.h"
+
+#include "app/Database.h"
+#include "capture/frmRectangle.h"
+#include "forms/Application.h"
+#include "forms/Menu.h"
+#include "forms/Picture.h"
+#include "mainwindow/frmChart.h"
+#include "vb/App.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+[[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
+
+namespace {
+
+frmChart& Chart() { return frmChart::Get(); }
+
+QRgb PatternAt(int x, int y) { return qRgb((x * 7) & 255, (y * 5 + x / 37) & 255, (x * 3 + y * 11) & 255); }
+
+QImage Pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, PatternAt(x, y));
+    return image;
+}
+
+class PatternWindow : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Pattern(size())); }
+};
+
+QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+QString Difference(const QImage& image, const QImage& expected)
+{
+    if (image.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(image.width()).arg(image.height()).arg(expected.width()).arg(expected.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("first difference at (%1, %2)").arg(x).arg(y);
+    return {};
+}
+
+// Real pointer input through the X server.
+void Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY(xdotool.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+QStringList Drag(QPoint from, QPoint to, int button)
+{
+    const QString b = QString::number(button);
+    return {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+            QStringLiteral("mousedown"), b, QStringLiteral("mousemove"), QString::number((from.x() + to.x()) / 2),
+            QString::number((from.y() + to.y()) / 2), QStringLiteral("mousemove"), QString::number(to.x()),
+            QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mouseup"), b};
+}
+
+// Closes the next message box by its OK button, keeping its text.
+void AnswerNextBox(QString* text)
+{
+    QTimer::singleShot(50, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return AnswerNextBox(text);
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+} // namespace
+
+class TestCapture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void fullScreenLeavesOutTheWindow();
+    void theMenuThatStartsItIsNotInIt();
+    void numbersPerRun_data();
+    void numbersPerRun();
+    void rectangles_data();
+    void rectangles();
+    void escapeGivesUp();
+    void aMissingFolderIsMade();
+    void anUnwritableBitmapIsReported_data();
+    void anUnwritableBitmapIsReported();
+
+private:
+    QString CaptureFolder() const { return mFolder.path() + QStringLiteral("/Capture"); }
+    void StartRectangle();
+
+    QTemporaryDir mFolder;
+    std::unique_ptr<PatternWindow> mBackdrop;
+    QPoint mChartPlace;
+};
+
+void TestCapture::initTestCase()
+{
+    QVERIFY(mFolder.isValid());
+    QVERIFY(CopyProgramFolder(QStringLiteral(PROGRAM_DIR), mFolder.path()));
+    vb::App::SetPath(mFolder.path());
+    mBackdrop = std::make_unique<PatternWindow>();
+    mBackdrop->setFlags(Qt::Window | Qt::FramelessWindowHint);
+    mBackdrop->setGeometry(QRect(QPoint(0, 0), ScreenSize()));
+    mBackdrop->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mBackdrop.get()));
+    ConnectDatabase();
+    Chart().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Chart()));
+    mChartPlace = Chart().pos();
+}
+
+void TestCapture::init()
+{
+    QDir(CaptureFolder()).removeRecursively();
+    QFile::remove(CaptureFolder());
+    QVERIFY(QDir().mkpath(CaptureFolder()));
+    Chart().Move(mChartPlace.x() * 15, mChartPlace.y() * 15);
+    Chart().Show();
+    mBackdrop->requestUpdate();
+    QVERIFY(QTest::qWaitForWindowExposed(&Chart()));
+    QTest::qWait(50);
+}
+
+void TestCapture::cleanupTestCase()
+{
+    frmRectangle::Get().Unload();
+    mBackdrop.reset();
+}
+
+// Every pixel of the capture is the backdrop's: the main window, which stood
+// over part of it, is not in it.
+void TestCapture::fullScreenLeavesOutTheWindow()
+{
+    const double left = Chart().Left();
+    frmChartProbe(Chart()).cmdCapture_Click();
+    const QImage expected = Pattern(ScreenSize());
+    const QString file = frmChartProbe(Chart()).ImageFile();
+    QCOMPARE(Difference(Opaque(forms::LoadPicture(file)), expected), QString());
+    QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), expected), QString());
+    QVERIFY(Chart().Visible());
+    QCOMPARE(Chart().Top(), 2400.0);
+    QCOMPARE(Chart().Left(), left);
+    QCOMPARE(Chart().Mode, int(ModeCustom));
+    QVERIFY(Chart().Picture2->Visible());
+    QVERIFY(!Chart().fraQBColors->Visible());
+    // The shown box is the screen and its border: wider than 32000 twips on
+    // a 2400-pixel screen (36060), which lowers the zoom to 89 %.
+    const QMap<int, QString> readOut{{1280, QStringLiteral("100%")}, {2400, QStringLiteral("89%")}};
+    QVERIFY2(readOut.contains(ScreenSize().width()), "a screen size this test knows");
+    QCOMPARE(Chart().ScaleMeter->Caption(), readOut[ScreenSize().width()]);
+}
+
+// A capture chosen from a pop-up menu: the menu has closed on the screen
+// before the grab.
+void TestCapture::theMenuThatStartsItIsNotInIt()
+{
+    const QString before = frmChartProbe(Chart()).ImageFile();
+    // The pop-up waits in its own loop: the click is sent from a timer.
+    QProcess xdotool;
+    QTimer::singleShot(300, [&xdotool] {
+        forms::Menu& menu = *Chart().mnuCapture;
+        const QPoint at = menu.mapToGlobal(menu.actionGeometry(Chart().mnuScreen).center());
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    });
+    QTimer::singleShot(0, [] { forms::PopupMenu(*Chart().mnuCapture); });
+    QVERIFY(QTest::qWaitFor([&] { return frmChartProbe(Chart()).ImageFile() != before && Chart().Visible(); }, 10000));
+    QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize())), QString());
+}
+
+// Each run numbers its bitmaps from 1; a rectangle capture takes a number too.
+void TestCapture::numbersPerRun_data()
+{
+    QTest::addColumn<QStringList>("runs"); // one run each, its captures joined by commas
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("two full") << QStringList{QStringLiteral("full,full")}
+                              << QStringList{QStringLiteral("TempImg1.bmp"), QStringLiteral("TempImg2.bmp")};
+    QTest::newRow("rectangle, then full") << QStringList{QStringLiteral("rect,full")}
+                                          << QStringList{QStringLiteral("TempImg1.bmp"), QStringLiteral("TempImg2.bmp"),
+                                                         QStringLiteral("TempRect.bmp")};
+    QTest::newRow("a restart begins at 1") << QStringList{QStringLiteral("full"), QStringLiteral("full")}
+                                           << QStringList{QStringLiteral("TempImg1.bmp")};
+}
+
+void TestCapture::numbersPerRun()
+{
+    QFETCH(QStringList, runs);
+    QFETCH(QStringList, files);
+    QTemporaryDir folder;
+    QVERIFY(CopyProgramFolder(QStringLiteral(PROGRAM_DIR), folder.path()));
+    QStringList written;
+    for (const QString& run : runs) {
+        QProcess probe;
+        probe.start(QStringLiteral(CAPTURE_PROBE), {folder.path(), run});
+        QVERIFY(probe.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+        QCOMPARE(probe.exitCode(), 0);
+        written += QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QStringList expectedWritten;
+    for (const QString& run : runs) {
+        int n = 0;
+        for (const QString& kind : run.split(QLatin1Char(',')))
+            expectedWritten << QStringLiteral("TempImg%1.bmp").arg(++n) + (kind == QLatin1String("rect") ? QStringLiteral(" TempRect.bmp") : QString());
+    }
+    QCOMPARE(written, expectedWritten);
+    QDir capture(folder.path() + QStringLiteral("/Capture"));
+    QCOMPARE(capture.entryList(QDir::Files, QDir::Name), files);
+}
+
+void TestCapture::StartRectangle()
+{
+    QTimer::singleShot(0, [] { frmChartProbe(Chart()).cmdRect_Click(); });
+    QVERIFY(QTest::qWaitFor([] { return frmRectangle::Get().isVisible() && frmRectangle::Get().windowHandle()->isExposed(); },
+                            10000));
+    QTest::qWait(100);
+}
+
+// A drag either way, a click and a one-column drag: the crop, its bitmap and
+// the viewer's picture are the screen's pixels in the rectangle.
+void TestCapture::rectangles_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QRect>("crop");
+    QTest::newRow("top-left to bottom-right") << QPoint(10, 20) << QPoint(110, 70) << 1 << QRect(10, 20, 100, 50);
+    QTest::newRow("bottom-right to top-left") << QPoint(110, 70) << QPoint(10, 20) << 1 << QRect(10, 20, 100, 50);
+    QTest::newRow("a click") << QPoint(51, 63) << QPoint(51, 63) << 1 << QRect(51, 63, 1, 1);
+    QTest::newRow("one column") << QPoint(300, 90) << QPoint(300, 10) << 1 << QRect(300, 10, 1, 80);
+    QTest::newRow("right button: the press point") << QPoint(200, 150) << QPoint(260, 190) << 3 << QRect(200, 150, 1, 1);
+}
+
+void TestCapture::rectangles()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, button);
+    QFETCH(QRect, crop);
+    const bool label13 = Chart().Label13->Visible();
+    StartRectangle();
+    QVERIFY(!Chart().Visible());
+    const QString full = frmChartProbe(Chart()).ImageFile();
+    Xdotool(Drag(from, to, button));
+    QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
+    const QImage expected = Pattern(ScreenSize()).copy(crop);
+    const QImage rect = Opaque(forms::LoadPicture(CaptureFolder() + QStringLiteral("/TempRect.bmp")));
+    QCOMPARE(Difference(rect, expected), QString());
+    QCOMPARE(Difference(rect, Opaque(forms::LoadPicture(full)).copy(crop)), QString());
+    QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), expected), QString());
+    // Shown at 100 % from its top-left corner.
+    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("100%"));
+    QCOMPARE(Chart().HMove->Value(), 0);
+    QCOMPARE(Chart().VMove->Value(), 0);
+    QCOMPARE(Difference(Chart().NewImage->Image().copy(QRect(QPoint(0, 0), crop.size())), expected), QString());
+    QCOMPARE(Chart().Mode, int(ModeCustom));
+    QCOMPARE(Chart().Top(), 2400.0);
+    QCOMPARE(Chart().Label13->Visible(), label13);
+    QVERIFY(Chart().Picture2->Visible());
+}
+
+// Esc on the overlay: the window comes back and the viewer shows what it
+// showed, zoom and scroll included.
+void TestCapture::escapeGivesUp()
+{
+    frmChartProbe(Chart()).cmdCapture_Click();
+    Chart().ScaleBar->SetValue(50);
+    Chart().HMove->SetValue(300);
+    const QImage sample = Chart().Sample->Picture();
+    const QImage shown = Chart().NewImage->Image();
+    const QString file = frmChartProbe(Chart()).ImageFile();
+    StartRectangle();
+    QVERIFY(frmChartProbe(Chart()).ImageFile() != file);
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("key"),
+             QStringLiteral("Escape")});
+    QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
+    QCOMPARE(Chart().Sample->Picture(), sample);
+    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("50%"));
+    QCOMPARE(Chart().HMove->Value(), 300);
+    QCOMPARE(Difference(Chart().NewImage->Image(), shown), QString());
+    QCOMPARE(frmChartProbe(Chart()).ImageFile(), file);
+    QVERIFY(!QFile::exists(CaptureFolder() + QStringLiteral("/TempRect.bmp")));
+}
+
+void TestCapture::aMissingFolderIsMade()
+{
+    QVERIFY(QDir(CaptureFolder()).removeRecursively());
+    frmChartProbe(Chart()).cmdCapture_Click();
+    const QString file = frmChartProbe(Chart()).ImageFile();
+    QVERIFY(file.startsWith(CaptureFolder()));
+    QCOMPARE(Difference(Opaque(forms::LoadPicture(file)), Pattern(ScreenSize())), QString());
+}
+
+// A file where the folder should be: the box says so, and the capture still
+// reaches the viewer.
+void TestCapture::anUnwritableBitmapIsReported_data()
+{
+    QTest::addColumn<bool>("rectangle");
+    QTest::newRow("full screen") << false;
+    QTest::newRow("rectangle") << true;
+}
+
+void TestCapture::anUnwritableBitmapIsReported()
+{
+    QFETCH(bool, rectangle);
+    QVERIFY(QDir(CaptureFolder()).removeRecursively());
+    QFile blocker(CaptureFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList texts(2);
+    AnswerNextBox(&texts[0]);
+    QRect crop(QPoint(0, 0), ScreenSize());
+    if (rectangle) {
+        StartRectangle();
+        AnswerNextBox(&texts[1]);
+        crop = QRect(40, 30, 20, 10);
+        Xdotool(Drag(crop.topLeft(), crop.topLeft() + QPoint(20, 10), 1));
+        QVERIFY(QTest::qWaitFor([&] { return !texts[1].isEmpty(); }, 10000));
+    } else {
+        frmChartProbe(Chart()).cmdCapture_Click();
+    }
+    QVERIFY(texts[0].contains(QStringLiteral("TempImg")));
+    if (rectangle)
+        QVERIFY(texts[1].contains(QStringLiteral("TempRect.bmp")));
+    QVERIFY(Chart().Visible());
+    QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize()).copy(crop)), QString());
+}
+
+QTEST_MAIN(TestCapture)
+#include "tst_capture.moc"

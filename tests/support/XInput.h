@@ -1,0 +1,13 @@
+#pragma once
+// Real X input for the window tests, through xdotool: the events take the
+// path a user's do, through the X server to whichever window is under the
+// pointer or holds the grab.
+
+#include <QString>
+#include <QStringList>
+
+// Runs xdotool and returns its standard output without the last newline.
+QString Xdotool(const QStringList& arguments);
+
+// Moves the pointer to (x, y) on the screen and clicks `button` there.
+void ClickOnScreen(int x, int y, int button = 1);
