@@ -125,11 +125,18 @@ protected:
     }
 
 private:
+    // Tool rectangles are in client coordinates: from the inner corner.
+    static QRect OnScreen(const Tool& tool)
+    {
+        return QRect(tool.window->mapToGlobal(tool.window->contentsRect().topLeft() + tool.rect.topLeft()),
+                     tool.rect.size());
+    }
+
     const Tool* ToolAt(QPoint global) const
     {
         for (const Tool& tool : mTools) {
             if (tool.window && tool.window->isVisible()
-                && QRect(tool.window->mapToGlobal(tool.rect.topLeft()), tool.rect.size()).contains(global))
+                && OnScreen(tool).contains(global))
                 return &tool;
         }
         return nullptr;
@@ -146,7 +153,7 @@ private:
         mText.setStyleSheet(colour);
         mTitle.setStyleSheet(colour + QStringLiteral("; font-weight: bold"));
         adjustSize();
-        const QRect onScreen(tool->window->mapToGlobal(tool->rect.topLeft()), tool->rect.size());
+        const QRect onScreen = OnScreen(*tool);
         if (tool->flags & TTF_CENTERTIP)
             move(onScreen.center().x() - width() / 2 + 1, onScreen.bottom() + 1);
         else
