@@ -11,6 +11,7 @@
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "shell/Mod_Tray.h"
+#include "viewer/frmPrint.h"
 #include "winmm/Sound.h"
 
 void frmChart::WriteLastColor()
@@ -30,6 +31,7 @@ void frmChart::cmdExit_Click()
     trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmMagnify::Get().Unload(); });
     trap([] { frmRectangle::Get().Unload(); });
+    trap([] { frmPrint::Instance().Unload(); });
     trap([this] { Unload(); });
 }
 
@@ -49,6 +51,7 @@ void frmChart::Form_QueryUnload(int&, int)
     trap([] { mdi_Help::Instance().Unload(); });
     trap([] { frmMagnify::Get().Unload(); });
     trap([] { frmRectangle::Get().Unload(); });
+    trap([] { frmPrint::Instance().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });
         rs.reset();

@@ -37,6 +37,7 @@ void frmChart::ConnectHandlers()
     ConnectPicker();
     ConnectPalette();
     ConnectViewer();
+    ConnectViewerFiles();
     ConnectThumbnails();
     ConnectAbout();
     ConnectHelp();

@@ -383,6 +383,18 @@ private:
     QString mLastPath;
     int16_t mThumbTop = 0;
 
+    // mainwindow/ViewerFiles.cpp: Open File, Save File, Copy and Print
+    void ConnectViewerFiles();
+    void cmdLoad_Click();
+    void cmdSave_Click();
+    void cmdCopy_Click();
+    void cmdPrint_Click();
+    bool ViewerHoldsPicture() const;
+    // NewImage's own image, what Save writes.
+    QImage NewImagePersistentImage() const;
+    // The "BOING" cue, then the box that says there is no picture.
+    void NothingTo(const QString& prompt, const QString& title);
+
     // mainwindow/About.cpp: the About view and its credits scroller
     void ConnectAbout();
     void mnuAbout_Click();

@@ -13,6 +13,7 @@ packages=(
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev
   pulseaudio pulseaudio-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xclip
 )
 # Node.js runs one reader of the database in the tests; a machine may have it
 # (with npm) from elsewhere than Debian's packages.

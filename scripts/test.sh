@@ -2,7 +2,8 @@
 # Sets up what is missing, builds everything twice (build/ with warnings as
 # errors, build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test in both with the services the tests need: a private X
-# server and a PulseAudio server whose only sink is a null sink.
+# server, a PulseAudio server whose only sink is a null sink, and a default
+# printer that writes PDF files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,6 +19,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
   --load="module-null-sink sink_name=null" --load="module-native-protocol-unix" 2>/dev/null
+
+# Print tests read their pages from TINTOVANE_PDF_DIR.
+TINTOVANE_PDF_DIR="$XDG_RUNTIME_DIR/printed"
+export TINTOVANE_PDF_DIR
+scripts/start-printer.sh "$TINTOVANE_PDF_DIR"
 
 export QT_QPA_PLATFORM=xcb
 run_tests() {

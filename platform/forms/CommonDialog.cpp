@@ -43,7 +43,8 @@ void CommonDialog::show(bool save)
         dialog.selectFile(mFileName);
 
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    mFileName = chosen ? dialog.selectedFiles().first() : QString();
+    if (chosen)
+        mFileName = dialog.selectedFiles().first();
     if (chosen && !filters.isEmpty())
         mFilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (!chosen && mCancelError)

@@ -10,6 +10,7 @@ namespace forms {
 
 enum FileOpenConstants : int {
     cdlOFNOverwritePrompt = 0x2,
+    cdlOFNHideReadOnly = 0x4,
     cdlOFNFileMustExist = 0x1000,
 };
 
@@ -31,11 +32,11 @@ public:
     int FilterIndex() const { return mFilterIndex; }
     void SetFilterIndex(int index) { mFilterIndex = index; }
     // Of the cdlOFN flags, OverwritePrompt (save) and FileMustExist (open)
-    // take effect.
+    // take effect; Qt's dialog has no read-only box to hide.
     int Flags() const { return mFlags; }
     void SetFlags(int flags) { mFlags = flags; }
-    // The name the dialog starts with; after it, the full path chosen, or
-    // empty when cancelled.
+    // The name the dialog starts with; after it, the full path chosen. A
+    // cancel leaves the name as it was.
     QString FileName() const { return mFileName; }
     void SetFileName(const QString& name) { mFileName = name; }
     // Empty: the dialog's own title.

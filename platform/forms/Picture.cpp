@@ -1,12 +1,13 @@
 #include "Picture.h"
 
 #include "vb/Error.h"
+#include "vb/FileAside.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace forms {
 
@@ -26,13 +27,12 @@ void SavePicture(const QImage& picture, const QString& path)
 {
     if (!QFileInfo(path).absoluteDir().exists())
         vb::Raise(vb::ErrPathNotFound);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        vb::Raise(vb::ErrPathFileAccess);
     // Opaque formats are written as 24-bit bitmaps.
     const QImage opaque = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_RGB32) : picture;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(opaque) || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "bmp").write(opaque) || !vb::WriteFileWhole(path, bytes))
         vb::Raise(vb::ErrPathFileAccess);
 }
 

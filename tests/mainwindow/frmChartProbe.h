@@ -58,6 +58,12 @@ public:
     // Screen colour pick.
     bool Capturing() const { return form.mCapturing; }
 
+    // Open File, Save File, Copy and Print.
+    void cmdLoad_Click() { form.cmdLoad_Click(); }
+    void cmdSave_Click() { form.cmdSave_Click(); }
+    void cmdCopy_Click() { form.cmdCopy_Click(); }
+    void cmdPrint_Click() { form.cmdPrint_Click(); }
+
 private:
     frmChart& form;
 };

@@ -485,7 +485,7 @@ void TestLists::cancelledDialog()
     DriveDialog([&] { caught = RaisedNumber([&] { dialog.ShowSave(); }); }, false);
 
     QCOMPARE(caught, raised);
-    QCOMPARE(dialog.FileName(), QString());
+    QCOMPARE(dialog.FileName(), tree.path(QStringLiteral("D.bmp")));
     QCOMPARE(dialog.FilterIndex(), 2);
 }
 
