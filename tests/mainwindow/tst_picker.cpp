@@ -2,6 +2,7 @@
 // driven by mouse and key events at pixel positions. The field is
 // (138, 10) to (393, 265), the slider (405, 10) to (419, 265).
 
+#include "MessageBoxes.h"
 #include "frmChartProbe.h"
 
 #include "app/Database.h"
@@ -38,47 +39,6 @@ int32_t Colour(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 // hue mode puts the marker at (329, 61) and the arrows at row 109,
 // saturation mode at (294, 61) and 74, brightness mode at (294, 74) and 61.
 const int32_t Middle = Colour(51, 102, 204);
-
-QStringList CuesAskedFor()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
-
-// A message box as the user saw it, with the cues asked for until then.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-    QStringList cuesBefore;
-};
-
-// Closes every message box with OK and remembers it.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [this] { closeBox(); });
-        mTimer.start(10);
-    }
-    QList<SeenBox> seen;
-
-private:
-    void closeBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), CuesAskedFor()});
-        box->button(QMessageBox::Ok)->click();
-        // Without a window manager nobody hands the activation back.
-        Chart().activateWindow();
-    }
-    QTimer mTimer;
-};
 
 // "title|text" of each box; every one an OK box without icon, with its own
 // "BOING" asked for just before it.
@@ -666,7 +626,7 @@ void TestPicker::typedValues()
     Start(PickerHue, 0);
     forms::TextBox* box = FieldNamed(field);
 
-    BoxCloser closer;
+    BoxCloser closer([] { Chart().activateWindow(); });
     type(box, keys);
     QCOMPARE(Described(closer.seen), boxes);
     QCOMPARE(box->Text(), text);
@@ -716,7 +676,7 @@ void TestPicker::leavingAField()
     forms::TextBox* box = FieldNamed(field);
     forms::TextBox* next = box == chart.Text1 ? chart.Text2 : chart.Text1;
 
-    BoxCloser closer;
+    BoxCloser closer([] { Chart().activateWindow(); });
     if (!typed.isEmpty()) {
         type(box, typed);
     } else {

@@ -4,6 +4,7 @@
 
 #include "frmChartProbe.h"
 
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "app/Database.h"
 #include "forms/Application.h"
@@ -53,44 +54,6 @@ QImage Plain(int width, int height)
 
 // A GIF of one pixel, as Qt writes none.
 const QByteArray TinyGif = QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
-
-QStringList CuesAskedFor()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QStringList cuesBefore;
-};
-
-// Closes every message box with OK and remembers it.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [this] { closeBox(); });
-        mTimer.start(10);
-    }
-    QList<SeenBox> seen;
-
-private:
-    void closeBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.append({box->windowTitle(), box->text(), box->icon(), CuesAskedFor()});
-        box->button(QMessageBox::Ok)->click();
-        Chart().activateWindow();
-    }
-    QTimer mTimer;
-};
 
 // Real pointer input through the X server.
 bool Xdotool(const QStringList& arguments)
@@ -503,7 +466,7 @@ void TestViewer::anUnreadablePictureKeepsTheShownOne()
     Chart().ScaleBar->SetValue(50);
     const QImage shown = Chart().Sample->Picture();
     for (const char* bad : {"d_cut.jpg", "e_text.jpg"}) {
-        BoxCloser boxes;
+        BoxCloser boxes([] { Chart().activateWindow(); });
         QTest::mouseClick(Chart().picIcon[SlotOf(QLatin1String(bad))], Qt::LeftButton);
         QTRY_COMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(QLatin1String(bad)));
@@ -525,7 +488,7 @@ void TestViewer::aVanishedFolderIsTheDriveError()
     QVERIFY(QDir(Fixture("tree/gone")).removeRecursively());
     const QList<QListWidgetItem*> entries = Chart().Folder->findItems("gone", Qt::MatchEndsWith);
     QCOMPARE(entries.size(), 1);
-    BoxCloser boxes;
+    BoxCloser boxes([] { Chart().activateWindow(); });
     QTest::mouseDClick(Chart().Folder->viewport(), Qt::LeftButton, {},
                        Chart().Folder->visualItemRect(entries[0]).center());
     QTRY_COMPARE(boxes.seen.size(), 1);
@@ -556,7 +519,7 @@ void TestViewer::aVanishedLastPlaceFallsBackToTheProgramFolder()
     QVERIFY(QDir(Fixture("tree/gone")).removeRecursively());
     const QList<QListWidgetItem*> entries = Chart().Folder->findItems("gone", Qt::MatchEndsWith);
     QCOMPARE(entries.size(), 1);
-    BoxCloser boxes;
+    BoxCloser boxes([] { Chart().activateWindow(); });
     QTest::mouseDClick(Chart().Folder->viewport(), Qt::LeftButton, {},
                        Chart().Folder->visualItemRect(entries[0]).center());
     QTRY_COMPARE(boxes.seen.size(), 1);

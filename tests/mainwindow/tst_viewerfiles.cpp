@@ -4,6 +4,7 @@
 
 #include "frmChartProbe.h"
 
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "app/Database.h"
 #include "forms/Application.h"
@@ -39,44 +40,6 @@ QImage Numbered(int width, int height)
             image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, 77));
     return image;
 }
-
-QStringList Cues()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QStringList cuesBefore;
-};
-
-// Closes every message box with OK (or Yes) and remembers it.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [this] { closeBox(); });
-        mTimer.start(10);
-    }
-    QList<SeenBox> seen;
-
-private:
-    void closeBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.append({box->windowTitle(), box->text(), box->icon(), Cues()});
-        QAbstractButton* yes = box->button(QMessageBox::Yes);
-        (yes ? yes : box->button(QMessageBox::Ok))->click();
-    }
-    QTimer mTimer;
-};
 
 // Runs `show`; once its file dialog is up, lets `act` fill it, then accepts
 // it as its button does (or cancels it). Returns the filters it offered.
@@ -266,7 +229,7 @@ void TestViewerFiles::withoutAPictureEachAnswersWithItsBox()
         Open(QString());
     }
     if (!viewerShown)
-        Chart().LeaveImageViewer();
+        frmChartProbe(Chart()).LeaveImageViewer();
     QCOMPARE(Chart().Picture2->isVisible(), viewerShown);
     QCOMPARE(Chart().NewImage->Picture().isNull(), !picture);
     win32::ClearSoundRequests();
