@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -36,8 +37,13 @@ void Xdotool(const QStringList& arguments)
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
     QVERIFY(xdotool.waitForStarted());
-    while (!xdotool.waitForFinished(10))
+    // waitForFinished() is false once the process has ended, so ask the state.
+    QDeadlineTimer deadline(10000);
+    while (xdotool.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        xdotool.waitForFinished(10);
         QCoreApplication::processEvents();
+    }
+    QCOMPARE(xdotool.state(), QProcess::NotRunning);
     QCOMPARE(xdotool.exitCode(), 0);
     QTest::qWait(150);
 }
