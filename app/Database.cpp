@@ -14,7 +14,8 @@ void ConnectDatabase()
     try {
         gDatabasePath = vb::ProgramFile(QStringLiteral("\\PantoneConv.mdb"));
         // The MDBTools driver reads the Access file; it takes no user or password.
-        const QString connect = QStringLiteral("Driver={MDBTools};DBQ=") + gDatabasePath + QStringLiteral(";Uid=;Pwd=;");
+        const QString connect = QStringLiteral("Driver={MDBTools};DBQ=") + gDatabasePath
+            + QStringLiteral(";Uid=;Pwd=;");
         gConnection = std::make_unique<ado::Connection>();
         gConnection->ConnectionString = connect;
         gConnection->Open({}, {}, {}, -1);

@@ -99,7 +99,8 @@ public:
                         ours / qt <= CaptureRatioGoal ? "goal met" : "GOAL NOT MET");
         if (overlay > 0)
             std::printf("  overlay shown in %.1f ms (goal: at most %.0f ms)  %s\n", overlay / 1000,
-                        OverlayGoalMicroseconds / 1000, overlay <= OverlayGoalMicroseconds ? "goal met" : "GOAL NOT MET");
+                        OverlayGoalMicroseconds / 1000,
+                        overlay <= OverlayGoalMicroseconds ? "goal met" : "GOAL NOT MET");
     }
 };
 

@@ -18,8 +18,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <X11/Xlib.h>
 
@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-
 
 namespace {
 
@@ -91,7 +90,8 @@ void Drag(benchmark::State& state, QPoint from, QPoint to)
         Send(QEvent::MouseMove, there ? to : from, Qt::NoButton, Qt::LeftButton);
         ShowOnScreen();
     }
-    state.counters["paints/step"] = benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+    state.counters["paints/step"] = benchmark::Counter(static_cast<double>(counter.paints),
+                                                       benchmark::Counter::kAvgIterations);
     Send(QEvent::MouseButtonRelease, there ? to : from, Qt::LeftButton, Qt::NoButton);
     ShowOnScreen();
 }
@@ -115,7 +115,6 @@ public:
                         microseconds <= DragStepGoalMicroseconds ? "goal met" : "GOAL NOT MET");
         }
     }
-
 };
 
 } // namespace

@@ -33,7 +33,6 @@
 #include <map>
 #include <string>
 
-
 namespace {
 
 constexpr int FieldSize = 256;
@@ -117,6 +116,7 @@ void PlainHSBToBGR(float h, float s, float v, uint8_t* bgr)
     const float q = v * (1 - s * f);
     const float t = v * (1 - s * (1 - f));
     float r, g, b;
+    // clang-format off
     switch (whole) {
     case 0: r = v, g = t, b = p; break;
     case 1: r = q, g = v, b = p; break;
@@ -125,6 +125,7 @@ void PlainHSBToBGR(float h, float s, float v, uint8_t* bgr)
     case 4: r = t, g = p, b = v; break;
     default: r = v, g = p, b = q; break;
     }
+    // clang-format on
     bgr[0] = static_cast<uint8_t>(b * 255 + 0.5f);
     bgr[1] = static_cast<uint8_t>(g * 255 + 0.5f);
     bgr[2] = static_cast<uint8_t>(r * 255 + 0.5f);
@@ -178,7 +179,10 @@ BENCHMARK(BM_PaintPickerB)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 BENCHMARK(BM_PaintSliderH)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintSliderS)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintSliderB)->ArgName("web")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainField)->ArgNames({"mode", "web"})->ArgsProduct({{PickerHue, PickerSaturation, PickerBrightness}, {0}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainField)
+    ->ArgNames({"mode", "web"})
+    ->ArgsProduct({{PickerHue, PickerSaturation, PickerBrightness}, {0}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memset)->Unit(benchmark::kMicrosecond);
 
 // The console table, then each field painter against the plain per-pixel

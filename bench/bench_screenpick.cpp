@@ -11,12 +11,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include "MedianReporter.h"
@@ -145,7 +145,14 @@ BENCHMARK(BM_GrabWindowOnePixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MagnifierTick)->Unit(benchmark::kMicrosecond);
 // For comparison, swatch:0 is the same loop with the swatch stopped and
 // swatch:2 the loop with an empty 10 ms timer in its place.
-BENCHMARK(BM_IdleSwatchOnly)->Args({5, 1})->Args({5, 0})->Args({5, 2})->ArgNames({"seconds", "swatch"})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleSwatchOnly)
+    ->Args({5, 1})
+    ->Args({5, 0})
+    ->Args({5, 2})
+    ->ArgNames({"seconds", "swatch"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleWithSwatch)->Arg(5)->ArgName("seconds")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 class GoalReporter : public bench::MedianReporter {

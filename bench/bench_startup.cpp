@@ -8,8 +8,8 @@
 #include "MedianReporter.h"
 #include "Photos.h"
 
-#include <QElapsedTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,8 +25,8 @@ constexpr double StartGoalMs = 1000;
 bool WindowShown(qint64 pid)
 {
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid), "--name",
-                                              "Tintovane"});
+    xdotool.start(QStringLiteral("xdotool"),
+                  {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "Tintovane"});
     return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
@@ -71,8 +71,13 @@ void BM_StartToWindow(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_StartToWindow)->ArgName("photos")->Arg(0)->Arg(8)->Iterations(1)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_StartToWindow)
+    ->ArgName("photos")
+    ->Arg(0)
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 class GoalReporter : public bench::MedianReporter {
 public:

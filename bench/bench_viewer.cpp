@@ -31,7 +31,7 @@ constexpr double PaintGoalUs = 1000;
 constexpr double PaintSpeedUp = 20;
 const QSize Photo(bench::PhotoWidth, bench::PhotoHeight);
 const QSize ThumbnailBox(47, 41); // 705 x 615 twips
-constexpr int Border = 2;         // NewImage's sunken border, pixels a side
+constexpr int Border = 2; // NewImage's sunken border, pixels a side
 
 void BM_ThumbnailsAtSlotSize(benchmark::State& state)
 {
@@ -123,9 +123,10 @@ public:
         // In each benchmark's own unit: milliseconds, then microseconds.
         const double scaled = find("BM_ThumbnailsAtSlotSize");
         const double whole = find("BM_ThumbnailsDecodedWhole");
-        std::printf("\nThumbnails of 8 JPEGs of 12 MP: %.1f ms (goal %.0f ms), %.1f times faster than whole (goal %.0f): %s\n",
-                    scaled, ThumbnailsGoalMs, whole / scaled, ThumbnailsSpeedUp,
-                    scaled <= ThumbnailsGoalMs && whole / scaled >= ThumbnailsSpeedUp ? "goal met" : "GOAL NOT MET");
+        std::printf(
+            "\nThumbnails of 8 JPEGs of 12 MP: %.1f ms (goal %.0f ms), %.1f times faster than whole (goal %.0f): %s\n",
+            scaled, ThumbnailsGoalMs, whole / scaled, ThumbnailsSpeedUp,
+            scaled <= ThumbnailsGoalMs && whole / scaled >= ThumbnailsSpeedUp ? "goal met" : "GOAL NOT MET");
         for (const int zoom : {5, 100, 500}) {
             const std::string arguments = "/zoom:" + std::to_string(zoom);
             const double paint = find("BM_ViewportPaint" + arguments);

@@ -54,10 +54,7 @@ void frmMagnify::Form_Load()
     tmrUpdate->SetEnabled(true);
 }
 
-void frmMagnify::Form_Unload(int& /*cancel*/)
-{
-    tmrUpdate->SetInterval(0);
-}
+void frmMagnify::Form_Unload(int& /*cancel*/) { tmrUpdate->SetInterval(0); }
 
 void frmMagnify::PlaceBeside(int32_t x, int32_t y, int32_t SW, int32_t SH)
 {
@@ -78,11 +75,12 @@ void frmMagnify::tmrUpdate_Timer()
     const int32_t SH = vb::IntDiv(forms::Screen.Height(), forms::Screen.TwipsPerPixelY());
     win32::POINT pt{};
     win32::GetCursorPos(&pt);
-    lblCoord->SetCaption(QStringLiteral("  X = ") + QString::number(pt.x) + QStringLiteral("  Y = ") + QString::number(pt.y));
+    lblCoord->SetCaption(QStringLiteral("  X = ") + QString::number(pt.x) + QStringLiteral("  Y = ")
+                         + QString::number(pt.y));
     PlaceBeside(pt.x, pt.y, SW, SH);
     // A failed copy leaves the cleared surface; the frame and caption still show.
     win32::StretchFromScreen(hDC()->target(), 0, 0, kZoom * vb::CLng(ScaleWidth()), kZoom * vb::CLng(ScaleHeight()),
-        pt.x - 3, pt.y - 3, kBlock, kBlock);
+                             pt.x - 3, pt.y - 3, kBlock, kBlock);
     // Through the runtime, so that the copied pixels show as well.
     LineBox(0, 0, ScaleWidth() + 1, ScaleHeight() + 1);
     if (pt.x == 0 && pt.y == 0)

@@ -82,10 +82,7 @@ void frmRectangle::Form_Unload(int&)
         mTarget->ShowWindow();
 }
 
-void frmRectangle::keyPressEvent(QKeyEvent* event)
-{
-    Form_KeyDown(event->key(), forms::ShiftBits(event->modifiers()));
-}
+void frmRectangle::keyPressEvent(QKeyEvent* event) { Form_KeyDown(event->key(), forms::ShiftBits(event->modifiers())); }
 
 void frmRectangle::Form_KeyDown(int KeyCode, int)
 {
@@ -127,10 +124,7 @@ void frmRectangle::Picture1_MouseMove(int, int, float X, float Y)
     SetLine(3, sx, Y, X, Y);
 }
 
-void frmRectangle::Picture1_MouseUp(int, int, float, float)
-{
-    CropIntoViewer();
-}
+void frmRectangle::Picture1_MouseUp(int, int, float, float) { CropIntoViewer(); }
 
 void frmRectangle::CropIntoViewer()
 {

@@ -63,6 +63,7 @@ void HSBToRGB(const HSBColor& hsb, int16_t& R, int16_t& G, int16_t& B)
     const float t = vb::CSng((1 - (1 - static_cast<double>(f)) * (s / 255.0)) * v);
 
     float r, g, b;
+    // clang-format off
     switch (static_cast<int>(i)) {
     case 1: r = q; g = v; b = p; break;
     case 2: r = p; g = v; b = t; break;
@@ -71,6 +72,7 @@ void HSBToRGB(const HSBColor& hsb, int16_t& R, int16_t& G, int16_t& B)
     case 5: r = v; g = p; b = q; break;
     default: r = v; g = t; b = p; break; // 0, and 6 for a hue of 360
     }
+    // clang-format on
     R = vb::CInt(r);
     G = vb::CInt(g);
     B = vb::CInt(b);
@@ -78,9 +80,7 @@ void HSBToRGB(const HSBColor& hsb, int16_t& R, int16_t& G, int16_t& B)
 
 CMYKColor RGBToCMYK(int16_t R, int16_t G, int16_t B)
 {
-    auto percentOfMissing = [](int16_t channel) {
-        return vb::CInt(static_cast<int16_t>(255 - channel) / 255.0 * 100);
-    };
+    auto percentOfMissing = [](int16_t channel) { return vb::CInt(static_cast<int16_t>(255 - channel) / 255.0 * 100); };
     CMYKColor cmyk;
     cmyk.C = percentOfMissing(R);
     cmyk.M = percentOfMissing(G);

@@ -6,10 +6,7 @@ namespace {
 PickerCanvas* gCanvas = nullptr;
 }
 
-void SetPickerCanvas(PickerCanvas* canvas)
-{
-    gCanvas = canvas;
-}
+void SetPickerCanvas(PickerCanvas* canvas) { gCanvas = canvas; }
 
 PickerCanvas& Canvas()
 {

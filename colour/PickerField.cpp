@@ -52,10 +52,7 @@ inline void Store(uint8_t& byte, int level)
 }
 
 // Buffer rows run bottom-up: row i from the top of the field is buffer row 255 - i.
-uint8_t* FieldRow(FieldPixels& pixels, int i)
-{
-    return pixels.data() + (FieldSize - 1 - i) * RowBytes;
-}
+uint8_t* FieldRow(FieldPixels& pixels, int i) { return pixels.data() + (FieldSize - 1 - i) * RowBytes; }
 
 // One channel along a row of the hue-mode field: j * step + base at the pixel
 // j columns left of the right edge.
@@ -180,7 +177,8 @@ void FillBrightnessField(FieldPixels& pixels, const HueColumns& columns, float b
 
 // The end of every field painter: one blit, then the frame; either may fail
 // and is then skipped.
-void ShowField(vb::ResumeNext& skipFailing, forms::DrawingSurface& surface, const FieldPixels& pixels, int16_t x, int16_t w)
+void ShowField(vb::ResumeNext& skipFailing, forms::DrawingSurface& surface, const FieldPixels& pixels, int16_t x,
+               int16_t w)
 {
     skipFailing([&] { DrawDIB24(surface.hDC(), pixels.data(), x, FieldTop, w, FieldSize, true); });
     skipFailing([] { Canvas().DrawSelFrame(); });

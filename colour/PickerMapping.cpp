@@ -43,10 +43,7 @@ bool OnSlider(const win32::RECT& slider, double x, double y)
     return slider.Left <= x && x < slider.Right + 11 && slider.Top - 2 <= y && y < slider.Bottom + 3;
 }
 
-double ClampToSlider(const win32::RECT& slider, double y)
-{
-    return std::clamp<double>(y, slider.Top, slider.Bottom);
-}
+double ClampToSlider(const win32::RECT& slider, double y) { return std::clamp<double>(y, slider.Top, slider.Bottom); }
 
 int16_t HueChannelAt(int16_t c, int16_t s, int16_t b)
 {

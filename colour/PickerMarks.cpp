@@ -4,10 +4,7 @@
 #include "PickerCanvas.h"
 #include "win32/Gdi.h"
 
-void ShowSystemDrawing(forms::DrawingSurface& surface)
-{
-    surface.PSet(-100, -100);
-}
+void ShowSystemDrawing(forms::DrawingSurface& surface) { surface.PSet(-100, -100); }
 
 namespace {
 
@@ -57,15 +54,14 @@ void EraseSliderArrows(int16_t y)
 void DrawSliderEdge()
 {
     DrawSunkenEdge(Canvas().Surface(),
-        {gSliderRect.Left - 1, gSliderRect.Top - 1, gSliderRect.Right + 1, gSliderRect.Bottom + 3});
+                   {gSliderRect.Left - 1, gSliderRect.Top - 1, gSliderRect.Right + 1, gSliderRect.Bottom + 3});
 }
 
 // One pixel beyond the field on the left and at the top, three beyond its
 // last column and row.
 void DrawSelFrameOn(forms::DrawingSurface& surface)
 {
-    DrawSunkenEdge(surface,
-        {gPickerRect.Left - 1, gPickerRect.Top - 1, gPickerRect.Right + 3, gPickerRect.Bottom + 3});
+    DrawSunkenEdge(surface, {gPickerRect.Left - 1, gPickerRect.Top - 1, gPickerRect.Right + 3, gPickerRect.Bottom + 3});
 }
 
 void DrawPickerOn(forms::DrawingSurface& surface)

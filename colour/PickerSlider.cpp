@@ -32,10 +32,7 @@ struct RowColour {
 
 // byte(v), or byte(snap(v)) while only web colours are shown; Overflow when
 // the level is outside 0 to 255.
-uint8_t SliderLevel(double v)
-{
-    return vb::CByte(gWebOnly ? 51 * vb::RoundHalfEven(v / 51) : v);
-}
+uint8_t SliderLevel(double v) { return vb::CByte(gWebOnly ? 51 * vb::RoundHalfEven(v / 51) : v); }
 
 void FillRow(SliderPixels& pixels, int row, RowColour colour)
 {

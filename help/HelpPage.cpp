@@ -35,8 +35,8 @@ void ShowTipOf(const help::HotSpot& spot)
 
 } // namespace
 
-const QString HelpPage::PagePrompt =
-    QStringLiteral("   Please select a topic from the left, or move your mouse pointer over another control.");
+const QString HelpPage::PagePrompt = QStringLiteral(
+    "   Please select a topic from the left, or move your mouse pointer over another control.");
 
 HelpPage::HelpPage(forms::MDIForm& frame, help::Page page, Leaving leaving, const QString& basePicture,
                    const QString& designPicture)
@@ -166,12 +166,6 @@ void HelpPage::BaseReset()
     SetExplanation(PagePrompt);
 }
 
-void HelpPage::Form_Load()
-{
-    Move(2800, 300);
-}
+void HelpPage::Form_Load() { Move(2800, 300); }
 
-void HelpPage::Form_MouseMove(int, int, float, float)
-{
-    BaseReset();
-}
+void HelpPage::Form_MouseMove(int, int, float, float) { BaseReset(); }

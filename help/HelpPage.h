@@ -27,7 +27,7 @@ public:
     void BaseReset();
 
     forms::PictureBox* Picture1; // the page picture, drawn unscaled from its top left
-    forms::Label* Label1;        // the explanation
+    forms::Label* Label1; // the explanation
     // The hot spots' image controls inside Picture1, by number (Image1 = 1).
     std::map<int, forms::Image*> Image;
 

@@ -20,18 +20,18 @@ struct HotRect {
 
 struct HotSpot {
     Page page;
-    int image;               // the number of its image control, Image1 and so on
+    int image; // the number of its image control, Image1 and so on
     HotRect rect;
-    const char* control;     // the main window's control it lies over, or the area drawn on it:
-                             // "picker field", "slider", "palette boxes"
+    const char* control; // the main window's control it lies over, or the area drawn on it:
+                         // "picker field", "slider", "palette boxes"
     HotEvent event;
     HotKind kind;
-    const char* picture;     // from "Images/Help"; null writes none
+    const char* picture; // from "Images/Help"; null writes none
     const char* explanation; // null writes none
-    const char* tipTitle;    // null shows no tip
-    bool startsTimer;        // the tip starts its scroll
-    Page target;             // the page a page change shows
-    const char* toolTip;     // of the image control; null for none
+    const char* tipTitle; // null shows no tip
+    bool startsTimer; // the tip starts its scroll
+    Page target; // the page a page change shows
+    const char* toolTip; // of the image control; null for none
 };
 
 // Every page's hot spots; an image control acting on two events has a row for each.

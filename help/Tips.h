@@ -9,9 +9,9 @@ namespace help {
 
 struct Tip {
     const char* title;
-    const char* picture;  // in the program's "Images/Help" folder
-    int height;           // of the tip's picture box, in pixels
-    bool hotSpotsStart;   // whether the help pages' hot spots start its scroll
+    const char* picture; // in the program's "Images/Help" folder
+    int height; // of the tip's picture box, in pixels
+    bool hotSpotsStart; // whether the help pages' hot spots start its scroll
 };
 
 std::span<const Tip> Tips();

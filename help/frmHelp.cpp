@@ -114,8 +114,8 @@ void frmHelp::Combo1_Click()
     forms::MDIChild* shown = PageWindow(topic->page);
     if (shown)
         shown->SetVisible(true);
-    for (const help::Page page : {help::Page::Help1, help::Page::Help2, help::Page::Help3, help::Page::Help4,
-                                  help::Page::Info}) {
+    for (const help::Page page :
+         {help::Page::Help1, help::Page::Help2, help::Page::Help3, help::Page::Help4, help::Page::Info}) {
         if (page != topic->page)
             PageWindow(page)->SetVisible(false);
     }

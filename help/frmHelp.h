@@ -2,8 +2,8 @@
 // The help frame's left column: the topic list, the prompt picture and the
 // tip panel, in which a tall tip picture scrolls upwards.
 
-#include "forms/CommandButton.h"
 #include "forms/ComboBox.h"
+#include "forms/CommandButton.h"
 #include "forms/FormInstance.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -25,12 +25,12 @@ public:
     void HideTip();
 
     forms::ComboBox* Combo1;
-    forms::Image* Image1;      // the prompt picture
+    forms::Image* Image1; // the prompt picture
     forms::PictureBox* Picture1; // the tip panel's outer frame
     forms::PictureBox* Picture2;
-    forms::Label* Label2;      // the tip's title
+    forms::Label* Label2; // the tip's title
     forms::PictureBox* LContainer; // the viewport the tip moves in
-    forms::PictureBox* Info;   // the tip picture
+    forms::PictureBox* Info; // the tip picture
     forms::CommandButton* cmdStop;
     forms::TimerControl* timerScroll;
 

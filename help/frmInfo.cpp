@@ -20,10 +20,8 @@ struct LinkLabel {
 };
 
 constexpr LinkLabel kLinkLabels[] = {
-    {"Color Analysis and Effects", 1620, 840, 2775, 300},
-    {"Web Color Overview", 1620, 1260, 2115, 300},
-    {"Color Psychology", 1620, 1680, 1800, 300},
-    {"Color Management and Color Science", 1620, 2100, 4020, 300},
+    {"Color Analysis and Effects", 1620, 840, 2775, 300}, {"Web Color Overview", 1620, 1260, 2115, 300},
+    {"Color Psychology", 1620, 1680, 1800, 300},          {"Color Management and Color Science", 1620, 2100, 4020, 300},
     {"Computer Color Matters", 1620, 2520, 2535, 300},
 };
 

@@ -12,10 +12,7 @@ namespace {
 
 constexpr int kChannelMax = 255;
 
-bool IsChannelDigit(QChar c, bool hex)
-{
-    return (c >= u'0' && c <= u'9') || (hex && c >= u'A' && c <= u'F');
-}
+bool IsChannelDigit(QChar c, bool hex) { return (c >= u'0' && c <= u'9') || (hex && c >= u'A' && c <= u'F'); }
 
 // The text's characters, each in upper case, that are digits of the notation.
 QString ChannelDigits(const QString& text, bool hex)
@@ -42,10 +39,7 @@ int ChannelValue(const QString& digits, bool hex)
     return value;
 }
 
-int Shaded(int channel, int d)
-{
-    return std::clamp(channel + d, 0, kChannelMax);
-}
+int Shaded(int channel, int d) { return std::clamp(channel + d, 0, kChannelMax); }
 
 void SelectAll(forms::TextBox& box)
 {
@@ -91,10 +85,7 @@ void frmChart::hsbRGB_Change(int16_t /*Index*/)
     ShowColor();
 }
 
-void frmChart::hsbRGB_Scroll(int16_t Index)
-{
-    hsbRGB_Change(Index);
-}
+void frmChart::hsbRGB_Scroll(int16_t Index) { hsbRGB_Change(Index); }
 
 void frmChart::hsbShade_Change()
 {
@@ -144,10 +135,7 @@ void frmChart::txtRGB_KeyPress(int16_t /*Index*/, int& KeyAscii)
     KeyAscii = 0;
 }
 
-void frmChart::txtRGB_GotFocus(int16_t Index)
-{
-    SelectAll(*txtRGB[Index]);
-}
+void frmChart::txtRGB_GotFocus(int16_t Index) { SelectAll(*txtRGB[Index]); }
 
 void frmChart::txtColor_MouseDown(int16_t Index, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/)
 {

@@ -75,10 +75,7 @@ QString H6(int32_t colour) { return vb::Hex(colour).rightJustified(6, QLatin1Cha
 // H6 by byte pairs reversed: RRGGBB.
 QString RRGGBB(const QString& h6) { return h6.mid(4, 2) + h6.mid(2, 2) + h6.left(2); }
 
-QString RGBText(int16_t r, int16_t g, int16_t b)
-{
-    return QStringLiteral("RGB(%1, %2, %3)").arg(r).arg(g).arg(b);
-}
+QString RGBText(int16_t r, int16_t g, int16_t b) { return QStringLiteral("RGB(%1, %2, %3)").arg(r).arg(g).arg(b); }
 
 void Channels(int32_t c, int16_t& r, int16_t& g, int16_t& b)
 {

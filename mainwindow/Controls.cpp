@@ -25,7 +25,8 @@ Control* Place(QWidget* container, double left, double top, double width, double
     return control;
 }
 
-forms::Label* CaptionLabel(QWidget* container, const QString& text, double left, double top, double width, double height)
+forms::Label* CaptionLabel(QWidget* container, const QString& text, double left, double top, double width,
+                           double height)
 {
     auto* label = Place<forms::Label>(container, left, top, width, height);
     label->SetCaption(text);
@@ -124,9 +125,8 @@ void frmChart::CreateCodeBoxes()
         double top;
         const char* caption;
     };
-    const CodeBox column[] = {{1, 106, "C++ Color:"},       {4, 138, " HTML Color:"},
-                              {5, 170, " VB Hex Color:"},   {3, 202, " Decimal Color:"},
-                              {8, 234, "Delphi Hex Color:"}, {9, 266, "Java Color:"}};
+    const CodeBox column[] = {{1, 106, "C++ Color:"},      {4, 138, " HTML Color:"},      {5, 170, " VB Hex Color:"},
+                              {3, 202, " Decimal Color:"}, {8, 234, "Delphi Hex Color:"}, {9, 266, "Java Color:"}};
     for (const CodeBox& box : column) {
         txtColor[box.index] = Place<forms::TextBox>(this, 514, box.top, 97, 20);
         CaptionLabel(this, QLatin1String(box.caption), 514, box.top - 13, 97, 13);
@@ -343,8 +343,7 @@ void frmChart::CreateToolButtons()
         {&imgCapture, &cmdCapture, 6540, 5340, 480, 525, 6480, 5280, 615, 600, "imgCapture", "cmdCapture",
          "Capture Full Screen"},
         {&imgHide, &cmdHide, 9300, 5370, 390, 390, 9300, 5340, 450, 450, "imgHide", "cmdHide", "Hide Me"},
-        {&imgPicker, &cmdPicker, 7560, 5340, 510, 525, 7500, 5280, 630, 600, "imgPicker", "cmdPicker",
-         "Capture Color"},
+        {&imgPicker, &cmdPicker, 7560, 5340, 510, 525, 7500, 5280, 630, 600, "imgPicker", "cmdPicker", "Capture Color"},
         {&imageLoad, &cmdLoad, 0, 5400, 555, 525, 0, 5400, 600, 525, "imageLoad", "cmdLoad", "Open File"},
         {&imgSave, &cmdSave, 540, 5400, 525, 525, 600, 5325, 555, 585, "imgSave", "cmdSave", "Save File"},
         {&imgCopy, &cmdCopy, 1080, 5400, 495, 525, 1095, 5340, 540, 555, "imgCopy", "cmdCopy", "Copy"},

@@ -3,14 +3,14 @@
 #include "mainwindow/frmChart.h"
 
 #include "app/Database.h"
-#include "capture/frmMagnify.h"
 #include "app/Mod_Form.h"
-#include "help/mdi_Help.h"
+#include "capture/frmMagnify.h"
 #include "capture/frmRectangle.h"
+#include "help/mdi_Help.h"
+#include "shell/Mod_Tray.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
-#include "shell/Mod_Tray.h"
 #include "viewer/frmPrint.h"
 #include "winmm/Sound.h"
 

@@ -13,10 +13,7 @@ void frmChart::ConnectHelp()
     cmdHelp->Click = [this] { cmdHelp_Click(); };
 }
 
-void frmChart::cmdHelp_Click()
-{
-    forms::PopupMenu(*mnuHelp);
-}
+void frmChart::cmdHelp_Click() { forms::PopupMenu(*mnuHelp); }
 
 void frmChart::mnuHelp1_Click()
 {

@@ -223,8 +223,8 @@ void DrawSwatch(win32::RECT& box, int16_t R, int16_t G, int16_t B)
         pixels[p + 2] = static_cast<uint8_t>(R);
     }
     const auto s = static_cast<int16_t>(box.Bottom - box.Top);
-    DrawDIB24(frmChart::Get().hDC(), pixels.data(), static_cast<int16_t>(box.Left), static_cast<int16_t>(box.Top),
-              s, s, false);
+    DrawDIB24(frmChart::Get().hDC(), pixels.data(), static_cast<int16_t>(box.Left), static_cast<int16_t>(box.Top), s, s,
+              false);
 }
 
 void DrawSafeColors()

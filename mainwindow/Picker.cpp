@@ -357,4 +357,4 @@ void frmChart::Label2_Click()
 void frmChart::Label2_DblClick() { lblSelColor->SetBackColor(ShownColour(Label2->BackColor())); }
 
 // The New Color swatch takes clicks without any visible effect.
-void frmChart::lblSelColor_Click() {}
+void frmChart::lblSelColor_Click() { }

@@ -19,10 +19,7 @@
 namespace {
 
 // A path ending in its separator (a drive's root) takes no second one.
-QString Separator(const QString& folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-}
+QString Separator(const QString& folder) { return folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"); }
 
 } // namespace
 
@@ -100,10 +97,7 @@ void frmChart::IconScroll_Change()
     ShowThumbnails();
 }
 
-void frmChart::picIcon_Click(int16_t Index)
-{
-    FileList->SetListIndex(mThumbTop + Index);
-}
+void frmChart::picIcon_Click(int16_t Index) { FileList->SetListIndex(mThumbTop + Index); }
 
 void frmChart::Drive_Change()
 {

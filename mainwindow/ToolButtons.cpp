@@ -20,9 +20,9 @@ void ShowHover(forms::Image* resting, forms::Image* hover)
 void frmChart::ConnectToolButtons()
 {
     const std::pair<forms::Image*, forms::Image*> pairs[] = {
-        {imgADD, cmdADD},   {imgExit, cmdExit}, {imgPreset, cmdPreset}, {imgCapture, cmdCapture},
-        {imgHide, cmdHide}, {imgPicker, cmdPicker}, {imageLoad, cmdLoad}, {imgSave, cmdSave},
-        {imgCopy, cmdCopy}, {imgPrint, cmdPrint}, {imgRect, cmdRect},   {imgHelp, cmdHelp},
+        {imgADD, cmdADD},   {imgExit, cmdExit},     {imgPreset, cmdPreset}, {imgCapture, cmdCapture},
+        {imgHide, cmdHide}, {imgPicker, cmdPicker}, {imageLoad, cmdLoad},   {imgSave, cmdSave},
+        {imgCopy, cmdCopy}, {imgPrint, cmdPrint},   {imgRect, cmdRect},     {imgHelp, cmdHelp},
     };
     for (const auto& [resting, hover] : pairs)
         resting->MouseMove = [resting, hover](int, int, float, float) { ShowHover(resting, hover); };
@@ -56,9 +56,8 @@ void frmChart::ResetHoverState()
     cmdPreset->SetVisible(false);
     imgPreset->SetVisible(true);
     const std::pair<forms::Image*, forms::Image*> rest[] = {
-        {imgCapture, cmdCapture}, {imgHide, cmdHide}, {imageLoad, cmdLoad}, {imgSave, cmdSave},
-        {imgCopy, cmdCopy},       {imgPrint, cmdPrint}, {imgRect, cmdRect}, {imgHelp, cmdHelp},
-        {imgPicker, cmdPicker},
+        {imgCapture, cmdCapture}, {imgHide, cmdHide}, {imageLoad, cmdLoad}, {imgSave, cmdSave},     {imgCopy, cmdCopy},
+        {imgPrint, cmdPrint},     {imgRect, cmdRect}, {imgHelp, cmdHelp},   {imgPicker, cmdPicker},
     };
     for (const auto& [resting, hover] : rest) {
         resting->SetVisible(true);

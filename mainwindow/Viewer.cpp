@@ -55,7 +55,8 @@ void frmChart::PaintFromSample(const QRectF& from, const QRectF& to)
     const auto pixels = [](const QRectF& twips) {
         return QRectF(twips.topLeft() / forms::TwipsPerPixel, twips.size() / forms::TwipsPerPixel);
     };
-    const QRect painted = viewer::StretchNearest(Sample->Picture(), pixels(from), NewImage->hDC()->target(), pixels(to));
+    const QRect painted = viewer::StretchNearest(Sample->Picture(), pixels(from), NewImage->hDC()->target(),
+                                                 pixels(to));
     if (!painted.isEmpty())
         NewImage->update(painted.translated(NewImage->contentsRect().topLeft()));
 }
@@ -99,7 +100,4 @@ void frmChart::NewImage_MouseMove(int /*Button*/, int /*Shift*/, float X, float 
     PaintViewport();
 }
 
-void frmChart::NewImage_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/)
-{
-    mDragging = false;
-}
+void frmChart::NewImage_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { mDragging = false; }

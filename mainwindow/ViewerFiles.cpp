@@ -6,8 +6,8 @@
 #include "forms/MsgBox.h"
 #include "forms/Picture.h"
 #include "vb/Error.h"
-#include "win32/Colours.h"
 #include "viewer/frmPrint.h"
+#include "win32/Colours.h"
 #include "winmm/Sound.h"
 
 #include <QClipboard>
@@ -23,10 +23,7 @@ void frmChart::ConnectViewerFiles()
     cmdPrint->Click = [this] { cmdPrint_Click(); };
 }
 
-bool frmChart::ViewerHoldsPicture() const
-{
-    return !NewImage->Picture().isNull();
-}
+bool frmChart::ViewerHoldsPicture() const { return !NewImage->Picture().isNull(); }
 
 void frmChart::NothingTo(const QString& prompt, const QString& title)
 {

@@ -83,7 +83,7 @@ public:
     // The code boxes and the swatches.
     std::array<forms::TextBox*, 10> txtColor;
     forms::Label* lblSelColor; // New Color: its back colour is the current colour
-    forms::Label* Label2;      // Old Color
+    forms::Label* Label2; // Old Color
     forms::Label* lblSpyColor; // Pointer
     forms::Label* Label9;
 

@@ -10,8 +10,8 @@ using namespace win32;
 
 clsToolTip::clsToolTip() = default;
 
-void clsToolTip::CreateBalloon(QWidget* Object, HWND hwndObject, const QString& szText, int32_t Style,
-                               bool szCentered, const QString& szTitle, int32_t mvarIcon, const QString& BackColor,
+void clsToolTip::CreateBalloon(QWidget* Object, HWND hwndObject, const QString& szText, int32_t Style, bool szCentered,
+                               const QString& szTitle, int32_t mvarIcon, const QString& BackColor,
                                const QString& ForeColor)
 {
     mCentered = szCentered;
@@ -39,9 +39,9 @@ void clsToolTip::CreateTipWindow(HWND owner, int32_t Style)
 {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), 255};
     InitCommonControlsEx(&classes);
-    mTipWnd = CreateWindowExA(WS_EX_TOPMOST, "tooltips_class32", "", DWORD(Style) | WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, 0, ProgramInstance,
-                              nullptr);
+    mTipWnd = CreateWindowExA(WS_EX_TOPMOST, "tooltips_class32", "",
+                              DWORD(Style) | WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, owner, 0, ProgramInstance, nullptr);
     if (mTipWnd)
         SetWindowPos(mTipWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }

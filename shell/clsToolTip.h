@@ -14,9 +14,8 @@ public:
 
     // Keeps the settings and makes the tip window, owned by the control's
     // form; with a window handle the tool is added at once.
-    void CreateBalloon(QWidget* Object, win32::HWND hwndObject, const QString& szText, int32_t Style,
-                       bool szCentered, const QString& szTitle, int32_t mvarIcon, const QString& BackColor,
-                       const QString& ForeColor);
+    void CreateBalloon(QWidget* Object, win32::HWND hwndObject, const QString& szText, int32_t Style, bool szCentered,
+                       const QString& szTitle, int32_t mvarIcon, const QString& BackColor, const QString& ForeColor);
     // For the control's mouse move: the window under the pointer becomes the
     // tool's window, once.
     void SetHandle(QWidget* Object);

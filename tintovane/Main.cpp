@@ -16,7 +16,8 @@ void Main()
     trap([] {
         if (vb::App::PrevInstance()) {
             PlayWave(QStringLiteral("BOING"), win32::SND_ASYNC);
-            forms::MsgBox(QStringLiteral("Tintovane is already running."), forms::vbExclamation, QStringLiteral("Quorvel"));
+            forms::MsgBox(QStringLiteral("Tintovane is already running."), forms::vbExclamation,
+                          QStringLiteral("Quorvel"));
             vb::End();
         }
     });

@@ -11,7 +11,7 @@ namespace viewer {
 
 struct ScaledPicture {
     QImage picture; // at most the size asked for, proportions kept
-    QSize size;     // the picture's own size in the file
+    QSize size; // the picture's own size in the file
 };
 
 // The size of the picture in the file at `path`, from its header alone.

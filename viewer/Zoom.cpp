@@ -6,10 +6,7 @@
 
 namespace viewer {
 
-int16_t ScrollMaximum(double zoomed, double shown)
-{
-    return vb::CInt(zoomed - shown);
-}
+int16_t ScrollMaximum(double zoomed, double shown) { return vb::CInt(zoomed - shown); }
 
 int16_t LimitedMaximum(int16_t maximum, double size)
 {

@@ -42,8 +42,9 @@ QString ConnectionAttribute(const QString& connectionString, const QString& key)
 
 [[noreturn]] void RaiseNoCurrentRecord()
 {
-    vb::Raise(ErrNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                                 "Requested operation requires a current record."));
+    vb::Raise(ErrNoCurrentRecord,
+              QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                             "Requested operation requires a current record."));
 }
 
 [[noreturn]] void RaiseClosed()
@@ -158,7 +159,10 @@ struct Connection::Handles {
     }
 };
 
-Connection::Connection() : mHandles(std::make_unique<Handles>()) {}
+Connection::Connection()
+    : mHandles(std::make_unique<Handles>())
+{
+}
 
 Connection::~Connection() { Close(); }
 
@@ -285,8 +289,9 @@ int Recordset::ColumnIndex(const QString& name) const
         if (mColumns[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
-    vb::Raise(ErrItemNotFound, QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                              "requested name or ordinal."));
+    vb::Raise(ErrItemNotFound,
+              QStringLiteral("Item cannot be found in the collection corresponding to the "
+                             "requested name or ordinal."));
 }
 
 QVariant Recordset::Fields(const QString& name) const

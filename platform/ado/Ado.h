@@ -2,24 +2,30 @@
 // Data access over ODBC: a connection and client-side recordsets, as the
 // program's code uses ADO.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QList>
 #include <cstdint>
 #include <memory>
 
 namespace ado {
 
 // Error numbers (the HRESULTs ADO reports).
-constexpr int32_t ErrProvider = -2147467259;      // 0x80004005, a provider or driver failure
+constexpr int32_t ErrProvider = -2147467259; // 0x80004005, a provider or driver failure
 constexpr int32_t ErrObjectNotFound = -2147217865; // 0x80040E37, no such table
 constexpr int32_t ErrNoCurrentRecord = 3021;
 constexpr int32_t ErrBadArguments = 3001;
 constexpr int32_t ErrItemNotFound = 3265;
 constexpr int32_t ErrClosed = 3704;
 
-enum CursorType { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
+enum CursorType {
+    adOpenUnspecified = -1,
+    adOpenForwardOnly = 0,
+    adOpenKeyset = 1,
+    adOpenDynamic = 2,
+    adOpenStatic = 3
+};
 enum LockType { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3 };
 enum { adCmdUnspecified = -1, adCmdText = 1 };
 

@@ -16,7 +16,7 @@ constexpr qint64 kLeastPages = 3;
 
 constexpr char kTableDefinitionPage = 0x02;
 constexpr int kUsedPagesMapOffset = 55; // in a Jet 4 table definition
-constexpr int kRowCountOffset = 12;     // in a Jet 4 data page
+constexpr int kRowCountOffset = 12; // in a Jet 4 data page
 constexpr int kRowOffsetsStart = 14;
 constexpr int kRowOffsetMask = 0x1FFF;
 constexpr char kInlineMap = 0;
@@ -40,7 +40,8 @@ QByteArray PageRow(const QByteArray& file, uint32_t page, int row)
     if (row >= rows)
         return {};
     const auto start = LittleEndian(data, kRowOffsetsStart + 2 * row, 2) & kRowOffsetMask;
-    const auto end = row == 0 ? kLaterPageSize : LittleEndian(data, kRowOffsetsStart + 2 * (row - 1), 2) & kRowOffsetMask;
+    const auto end = row == 0 ? kLaterPageSize
+                              : LittleEndian(data, kRowOffsetsStart + 2 * (row - 1), 2) & kRowOffsetMask;
     return start < end ? data.mid(start, end - start) : QByteArray();
 }
 

@@ -12,8 +12,9 @@ namespace {
 
 [[noreturn]] void RaiseBadCriterion()
 {
-    vb::Raise(ErrBadArguments, QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or "
-                                              "are in conflict with one another."));
+    vb::Raise(ErrBadArguments,
+              QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or "
+                             "are in conflict with one another."));
 }
 
 Criterion::Op OperatorFrom(const QString& text)

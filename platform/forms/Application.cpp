@@ -23,7 +23,10 @@ void InitApplication()
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -16,9 +16,6 @@ void Beep()
     QApplication::beep();
 }
 
-int BeepCount()
-{
-    return Beeps;
-}
+int BeepCount() { return Beeps; }
 
 } // namespace forms

@@ -37,10 +37,7 @@ int CheckBox::Value() const
     }
 }
 
-void CheckBox::SetValue(int value)
-{
-    setCheckState(StateOf(value));
-}
+void CheckBox::SetValue(int value) { setCheckState(StateOf(value)); }
 
 void CheckBox::nextCheckState()
 {

@@ -15,10 +15,7 @@ CommandButton::CommandButton(QWidget* container)
     });
 }
 
-void CommandButton::SetFont(const QString& name, double points, bool bold)
-{
-    setFont(WindowsFont(name, points, bold));
-}
+void CommandButton::SetFont(const QString& name, double points, bool bold) { setFont(WindowsFont(name, points, bold)); }
 
 void CommandButton::focusInEvent(QFocusEvent* event)
 {

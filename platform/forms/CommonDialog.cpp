@@ -11,15 +11,9 @@ CommonDialog::CommonDialog(QWidget* owner)
 {
 }
 
-void CommonDialog::ShowOpen()
-{
-    show(false);
-}
+void CommonDialog::ShowOpen() { show(false); }
 
-void CommonDialog::ShowSave()
-{
-    show(true);
-}
+void CommonDialog::ShowSave() { show(true); }
 
 void CommonDialog::show(bool save)
 {
@@ -57,7 +51,8 @@ QStringList NameFilters(const QString& filter)
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& written = parts[i + 1];
-        const QString patterns = written.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
+        const QString patterns =
+            written.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
         // Qt reads the patterns from the last parentheses, space-separated;
         // descriptions often show them already, as written or as Qt wants.
         QString description = parts[i].trimmed();

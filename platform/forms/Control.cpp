@@ -24,60 +24,30 @@ Control::Control(QWidget* self)
     mSelf.setFont(WindowsFont(QStringLiteral("MS Sans Serif"), 8.25, false));
 }
 
-double Control::Left() const
-{
-    return mPlacement.Left(mSelf);
-}
+double Control::Left() const { return mPlacement.Left(mSelf); }
 
-double Control::Top() const
-{
-    return mPlacement.Top(mSelf);
-}
+double Control::Top() const { return mPlacement.Top(mSelf); }
 
-double Control::Width() const
-{
-    return mPlacement.Width(mSelf);
-}
+double Control::Width() const { return mPlacement.Width(mSelf); }
 
-double Control::Height() const
-{
-    return mPlacement.Height(mSelf);
-}
+double Control::Height() const { return mPlacement.Height(mSelf); }
 
 void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height)
 {
     mPlacement.Place(mSelf, left, top, width.value_or(Width()), height.value_or(Height()));
 }
 
-bool Control::Visible() const
-{
-    return !mSelf.isHidden();
-}
+bool Control::Visible() const { return !mSelf.isHidden(); }
 
-void Control::SetVisible(bool visible)
-{
-    mSelf.setVisible(visible);
-}
+void Control::SetVisible(bool visible) { mSelf.setVisible(visible); }
 
-bool Control::Enabled() const
-{
-    return !mSelf.testAttribute(Qt::WA_ForceDisabled);
-}
+bool Control::Enabled() const { return !mSelf.testAttribute(Qt::WA_ForceDisabled); }
 
-void Control::SetEnabled(bool enabled)
-{
-    mSelf.setEnabled(enabled);
-}
+void Control::SetEnabled(bool enabled) { mSelf.setEnabled(enabled); }
 
-QString Control::ToolTipText() const
-{
-    return mSelf.toolTip();
-}
+QString Control::ToolTipText() const { return mSelf.toolTip(); }
 
-void Control::SetToolTipText(const QString& text)
-{
-    mSelf.setToolTip(text);
-}
+void Control::SetToolTipText(const QString& text) { mSelf.setToolTip(text); }
 
 void Control::stackAsLightweight()
 {
@@ -120,7 +90,7 @@ void RaiseMouse(const MouseEvent& handler, Qt::MouseButtons buttons, const QMous
     if (!handler)
         return;
     handler(MouseButtonBits(buttons), ShiftBits(event.modifiers()), float(event.position().x() * TwipsPerPixel),
-        float(event.position().y() * TwipsPerPixel));
+            float(event.position().y() * TwipsPerPixel));
 }
 
 } // namespace forms

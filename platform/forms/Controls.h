@@ -2,8 +2,8 @@
 // Every control a form can hold, for the forms that declare many.
 
 #include "CheckBox.h"
-#include "CommandButton.h"
 #include "ComboBox.h"
+#include "CommandButton.h"
 #include "CommonDialog.h"
 #include "DirListBox.h"
 #include "DriveListBox.h"
@@ -12,11 +12,11 @@
 #include "Image.h"
 #include "Keys.h"
 #include "Label.h"
+#include "Line.h"
 #include "Menu.h"
 #include "MousePointer.h"
 #include "OptionButton.h"
 #include "ScrollBar.h"
-#include "Line.h"
 #include "Shape.h"
 #include "TextBox.h"
 #include "Timer.h"

@@ -97,7 +97,7 @@ bool DirListBox::open(const QString& path)
 void DirListBox::fill()
 {
     QStringList ancestors;
-    for (QDir up(mPath);; ) {
+    for (QDir up(mPath);;) {
         ancestors.prepend(up.absolutePath());
         if (!up.cdUp())
             break;

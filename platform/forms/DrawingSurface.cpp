@@ -19,7 +19,7 @@ namespace forms {
 namespace {
 
 constexpr std::array<Qt::BrushStyle, 8> FillPatterns = {
-    Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern, Qt::VerPattern,
+    Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
     Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
 };
 
@@ -32,14 +32,11 @@ void RequireInRange(int value, int lowest, int highest)
 QRect Corners(const QPoint& a, const QPoint& b)
 {
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 // Wide pens and dots are centred on the pixel the coordinates name.
-QPointF PixelCentre(const QPoint& pixel)
-{
-    return QPointF(pixel) + QPointF(0.5, 0.5);
-}
+QPointF PixelCentre(const QPoint& pixel) { return QPointF(pixel) + QPointF(0.5, 0.5); }
 
 } // namespace
 
@@ -108,15 +105,9 @@ void DrawingSurface::SetScaleMode(int mode)
     mCurrentY = ToUnits(pixelsY);
 }
 
-double DrawingSurface::ScaleWidth() const
-{
-    return ToUnits(mImage.width());
-}
+double DrawingSurface::ScaleWidth() const { return ToUnits(mImage.width()); }
 
-double DrawingSurface::ScaleHeight() const
-{
-    return ToUnits(mImage.height());
-}
+double DrawingSurface::ScaleHeight() const { return ToUnits(mImage.height()); }
 
 void DrawingSurface::SetPicture(const QImage& picture)
 {
@@ -217,7 +208,8 @@ int32_t DrawingSurface::Point(double x, double y) const
     return win32::FromQRgb(mImage.pixel(pixel));
 }
 
-void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width, std::optional<double> height)
+void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
+                                  std::optional<double> height)
 {
     const QSize size(width ? ToPixels(*width) : picture.width(), height ? ToPixels(*height) : picture.height());
     const QRect area(toPixels(x, y), size);
@@ -244,7 +236,8 @@ void DrawingSurface::Print(const QString& text)
     painter.end();
     // Glyphs may reach a little beyond their advance on either side.
     const int overhang = metrics.maxWidth();
-    mDc.touch(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())).adjusted(-overhang, 0, overhang, 0));
+    mDc.touch(
+        QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())).adjusted(-overhang, 0, overhang, 0));
     mCurrentX = 0;
     mCurrentY += TextHeight(text);
     changed();
@@ -255,10 +248,7 @@ double DrawingSurface::TextWidth(const QString& text) const
     return ToUnits(QFontMetrics(qtFont()).horizontalAdvance(text));
 }
 
-double DrawingSurface::TextHeight(const QString& /*text*/) const
-{
-    return ToUnits(QFontMetrics(qtFont()).height());
-}
+double DrawingSurface::TextHeight(const QString& /*text*/) const { return ToUnits(QFontMetrics(qtFont()).height()); }
 
 void DrawingSurface::ResizeSurface(const QSize& pixels)
 {
@@ -270,40 +260,19 @@ void DrawingSurface::ResizeSurface(const QSize& pixels)
     changed();
 }
 
-int DrawingSurface::ToPixels(double units) const
-{
-    return vb::CLng(units / unitsPerPixel());
-}
+int DrawingSurface::ToPixels(double units) const { return vb::CLng(units / unitsPerPixel()); }
 
-double DrawingSurface::ToUnits(double pixels) const
-{
-    return pixels * unitsPerPixel();
-}
+double DrawingSurface::ToUnits(double pixels) const { return pixels * unitsPerPixel(); }
 
-double DrawingSurface::unitsPerPixel() const
-{
-    return mScaleMode == vbTwips ? TwipsPerPixel : 1;
-}
+double DrawingSurface::unitsPerPixel() const { return mScaleMode == vbTwips ? TwipsPerPixel : 1; }
 
-QPoint DrawingSurface::toPixels(double x, double y) const
-{
-    return QPoint(ToPixels(x), ToPixels(y));
-}
+QPoint DrawingSurface::toPixels(double x, double y) const { return QPoint(ToPixels(x), ToPixels(y)); }
 
-QFont DrawingSurface::qtFont() const
-{
-    return WindowsFont(mFontName, mFontSize, mFontBold);
-}
+QFont DrawingSurface::qtFont() const { return WindowsFont(mFontName, mFontSize, mFontBold); }
 
-win32::Pen DrawingSurface::pen(int32_t colour) const
-{
-    return {colour, mDrawWidth, mDrawStyle};
-}
+win32::Pen DrawingSurface::pen(int32_t colour) const { return {colour, mDrawWidth, mDrawStyle}; }
 
-win32::Brush DrawingSurface::fillBrush() const
-{
-    return {mFillColor, FillPatterns[mFillStyle]};
-}
+win32::Brush DrawingSurface::fillBrush() const { return {mFillColor, FillPatterns[mFillStyle]}; }
 
 void DrawingSurface::paintBackground()
 {
@@ -329,10 +298,7 @@ void DrawingSurface::changed()
         mView->update(touched.translated(ImageOrigin()));
 }
 
-int TwipsToPixels(double twips)
-{
-    return vb::CLng(twips / TwipsPerPixel);
-}
+int TwipsToPixels(double twips) { return vb::CLng(twips / TwipsPerPixel); }
 
 int ToContainerPixels(const QWidget* container, double units)
 {

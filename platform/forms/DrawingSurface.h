@@ -94,7 +94,8 @@ public:
     // The colour value at (x, y); -1 outside the surface.
     int32_t Point(double x, double y) const;
     // Draws `picture` at (x, y), scaled to width x height when given.
-    void PaintPicture(const QImage& picture, double x, double y, std::optional<double> width = {}, std::optional<double> height = {});
+    void PaintPicture(const QImage& picture, double x, double y, std::optional<double> width = {},
+                      std::optional<double> height = {});
     // Text at the current position in the font and ForeColor (always copied,
     // whatever DrawMode); then the current position moves to the start of the
     // next line.

@@ -59,10 +59,7 @@ void FileListBox::SetPattern(const QString& pattern)
         PatternChange();
 }
 
-QString FileListBox::FileName() const
-{
-    return List(currentRow());
-}
+QString FileListBox::FileName() const { return List(currentRow()); }
 
 QString FileListBox::List(int index) const
 {

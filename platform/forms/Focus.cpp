@@ -45,7 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+            && type != QEvent::MouseButtonRelease)
             return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !mTarget || (widget != mTarget && !mTarget->isAncestorOf(widget)))
@@ -81,10 +82,7 @@ void FocusControl::SetTabIndex(int index)
     }
 }
 
-bool FocusControl::TabStop() const
-{
-    return self().focusPolicy() & Qt::TabFocus;
-}
+bool FocusControl::TabStop() const { return self().focusPolicy() & Qt::TabFocus; }
 
 void FocusControl::SetTabStop(bool tabStop)
 {
@@ -92,10 +90,7 @@ void FocusControl::SetTabStop(bool tabStop)
     self().setFocusPolicy(Qt::FocusPolicy(tabStop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
 }
 
-void FocusControl::SetFocus()
-{
-    self().setFocus(Qt::OtherFocusReason);
-}
+void FocusControl::SetFocus() { self().setFocus(Qt::OtherFocusReason); }
 
 void FocusControl::focusArrived()
 {
@@ -114,7 +109,8 @@ void FocusControl::focusLeft(const QFocusEvent& event)
         return;
     // Qt has moved the focus already; the control gaining it has not been told yet.
     const QPointer<QWidget> gaining = QApplication::focusWidget();
-    if (gaining && gaining->window() == self().window() && CausesValidationOf(gaining) && self().isVisible() && self().isEnabled()) {
+    if (gaining && gaining->window() == self().window() && CausesValidationOf(gaining) && self().isVisible()
+        && self().isEnabled()) {
         bool cancel = false;
         {
             const QScopedValueRollback validating(Validating, true);
@@ -137,10 +133,13 @@ void FocusControl::keepFocus(QWidget* refused, Qt::FocusReason reason)
     // Taken back before Qt tells `refused` of the focus, so it never is.
     self().setFocus(Qt::OtherFocusReason);
     // Qt reports the focus on `refused` to screen readers after this; correct them.
-    QMetaObject::invokeMethod(&self(), [widget = &self()] {
-        QAccessibleEvent focus(widget, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &self(),
+        [widget = &self()] {
+            QAccessibleEvent focus(widget, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void FocusFirstControl(QWidget& form)
@@ -166,7 +165,8 @@ std::vector<FocusControl*> FocusControl::controlsIn(const QWidget* window, const
         if (auto* control = dynamic_cast<FocusControl*>(widget))
             controls.push_back(control);
     }
-    std::stable_sort(controls.begin(), controls.end(), [](const FocusControl* a, const FocusControl* b) { return a->mTabIndex < b->mTabIndex; });
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const FocusControl* a, const FocusControl* b) { return a->mTabIndex < b->mTabIndex; });
     return controls;
 }
 

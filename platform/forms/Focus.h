@@ -41,9 +41,9 @@ protected:
     void focusArrived();
     void focusLeft(const QFocusEvent& event);
     // Asked before the focus leaves for a control that causes validation.
-    virtual void validate(bool& /*cancel*/) {}
+    virtual void validate(bool& /*cancel*/) { }
     // Runs as the control becomes its form's focused control, after GotFocus.
-    virtual void focusTaken() {}
+    virtual void focusTaken() { }
 
 private:
     friend void FocusFirstControl(QWidget& form);

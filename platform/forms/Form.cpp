@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <vector>
@@ -61,35 +61,21 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
     setClientSize(DefaultClientSize);
 }
 
-Form::~Form()
-{
-    Forget(this);
-}
+Form::~Form() { Forget(this); }
 
-double Form::Left() const
-{
-    return x() * TwipsPerPixel;
-}
+double Form::Left() const { return x() * TwipsPerPixel; }
 
-double Form::Top() const
-{
-    return y() * TwipsPerPixel;
-}
+double Form::Top() const { return y() * TwipsPerPixel; }
 
-double Form::Width() const
-{
-    return width() * TwipsPerPixel;
-}
+double Form::Width() const { return width() * TwipsPerPixel; }
 
-double Form::Height() const
-{
-    return height() * TwipsPerPixel;
-}
+double Form::Height() const { return height() * TwipsPerPixel; }
 
 void Form::Move(double left, double top, std::optional<double> width, std::optional<double> height)
 {
     move(TwipsToPixels(left), TwipsToPixels(top));
-    setClientSize(QSize(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height()));
+    setClientSize(
+        QSize(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height()));
 }
 
 void Form::SetBorderStyle(int style)
@@ -123,15 +109,9 @@ void Form::Show()
     activateWindow();
 }
 
-void Form::Hide()
-{
-    hide();
-}
+void Form::Hide() { hide(); }
 
-void Form::Unload()
-{
-    UnloadAs(vbFormCode);
-}
+void Form::Unload() { UnloadAs(vbFormCode); }
 
 bool Form::UnloadAs(int unloadMode)
 {
@@ -157,7 +137,8 @@ bool Form::UnloadAs(int unloadMode)
     if (LoadedForms().empty()) {
         // Queued, so that a program whose last form unloads before the event
         // loop runs still ends once it does.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     }
     return true;
 }
@@ -171,7 +152,9 @@ int Form::WindowState() const
 
 void Form::SetWindowState(int state)
 {
-    setWindowState(state == vbMinimized ? Qt::WindowMinimized : state == vbMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    setWindowState(state == vbMinimized       ? Qt::WindowMinimized
+                       : state == vbMaximized ? Qt::WindowMaximized
+                                              : Qt::WindowNoState);
 }
 
 void Form::SetIcon(const QIcon& icon)
@@ -226,27 +209,24 @@ void Form::hideEvent(QHideEvent* event)
         gActiveForm = nullptr;
 }
 
-void Form::closeEvent(QCloseEvent* event)
-{
-    event->setAccepted(UnloadAs(vbFormControlMenu));
-}
+void Form::closeEvent(QCloseEvent* event) { event->setAccepted(UnloadAs(vbFormControlMenu)); }
 
 void Form::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(MouseButtonBits(event->button()), ShiftBits(event->modifiers()),
-        ToUnits(event->position().x()), ToUnits(event->position().y()));
+    Form_MouseDown(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), ToUnits(event->position().x()),
+                   ToUnits(event->position().y()));
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event)
 {
-    Form_MouseMove(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()),
-        ToUnits(event->position().x()), ToUnits(event->position().y()));
+    Form_MouseMove(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()), ToUnits(event->position().x()),
+                   ToUnits(event->position().y()));
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {
-    Form_MouseUp(MouseButtonBits(event->button()), ShiftBits(event->modifiers()),
-        ToUnits(event->position().x()), ToUnits(event->position().y()));
+    Form_MouseUp(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), ToUnits(event->position().x()),
+                 ToUnits(event->position().y()));
 }
 
 } // namespace forms

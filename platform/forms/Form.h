@@ -30,7 +30,6 @@ public:
     Form();
     ~Form() override;
 
-
     // Position of the window and size of its client area, in twips.
     double Left() const;
     double Top() const;
@@ -86,26 +85,26 @@ protected:
     // A form that lives inside `parent` with the given window flags.
     Form(QWidget* parent, Qt::WindowFlags flags);
     // Runs before a load starts; a form that another must load first loads it here.
-    virtual void BeforeLoad() {}
+    virtual void BeforeLoad() { }
     // Unloads what the form holds, after its own Form_QueryUnload; false
     // when one of them cancels.
     virtual bool UnloadChildren(int /*unloadMode*/) { return true; }
     // False when the unload was cancelled.
     bool UnloadAs(int unloadMode);
 
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     // Setting `cancel` to non-zero keeps the form loaded.
-    virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
-    virtual void Form_Unload(int& /*cancel*/) {}
+    virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { }
+    virtual void Form_Unload(int& /*cancel*/) { }
     // The form has become the program's active window, after another of its
     // windows or none was. Coming back from another program does not count.
-    virtual void Form_Activate() {}
+    virtual void Form_Activate() { }
     // The form's size or state (minimised, maximised) has changed.
-    virtual void Form_Resize() {}
+    virtual void Form_Resize() { }
     // Mouse events on the form's own surface (not on its controls).
-    virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
-    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
-    virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+    virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { }
+    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { }
+    virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -17,7 +17,10 @@ template <class T>
 class FormInstance {
 public:
     // `make` builds the form; a child form makes its frame there too.
-    explicit FormInstance(std::function<T*()> make) : mMake(std::move(make)) {}
+    explicit FormInstance(std::function<T*()> make)
+        : mMake(std::move(make))
+    {
+    }
 
     T& Get()
     {

@@ -33,10 +33,7 @@ void Frame::SetBackColor(int32_t colour)
     setRoleColour(QPalette::Window, colour, false);
 }
 
-void Frame::SetFont(const QString& name, double points, bool bold)
-{
-    setFont(WindowsFont(name, points, bold));
-}
+void Frame::SetFont(const QString& name, double points, bool bold) { setFont(WindowsFont(name, points, bold)); }
 
 void Frame::paintEvent(QPaintEvent* event)
 {

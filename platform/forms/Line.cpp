@@ -50,7 +50,7 @@ QRect LineControl::span() const
 {
     const QPoint a = pixel(mX1, mY1), b = pixel(mX2, mY2);
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 void LineControl::setEnds(double x1, double y1, double x2, double y2)
@@ -59,7 +59,8 @@ void LineControl::setEnds(double x1, double y1, double x2, double y2)
     // The control covers the line's pixels and nothing more; places in a
     // form or picture box count from its client area.
     const QWidget* container = parentWidget();
-    const QPoint client = dynamic_cast<const DrawingSurface*>(container) ? container->contentsRect().topLeft() : QPoint();
+    const QPoint client = dynamic_cast<const DrawingSurface*>(container) ? container->contentsRect().topLeft()
+                                                                         : QPoint();
     setGeometry(span().translated(client));
     update();
 }

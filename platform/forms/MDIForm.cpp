@@ -2,10 +2,7 @@
 
 namespace forms {
 
-MDIForm::MDIForm()
-{
-    SetBackColor(0);
-}
+MDIForm::MDIForm() { SetBackColor(0); }
 
 bool MDIForm::UnloadChildren(int unloadMode)
 {
@@ -26,10 +23,7 @@ MDIChild::MDIChild(MDIForm& frame)
     hide();
 }
 
-void MDIChild::BeforeLoad()
-{
-    mFrame.Load();
-}
+void MDIChild::BeforeLoad() { mFrame.Load(); }
 
 void MDIChild::Show()
 {

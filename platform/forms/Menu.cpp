@@ -41,9 +41,6 @@ void MenuItem::SetChecked(bool checked)
     setChecked(checked);
 }
 
-void PopupMenu(Menu& menu)
-{
-    menu.exec(QCursor::pos());
-}
+void PopupMenu(Menu& menu) { menu.exec(QCursor::pos()); }
 
 } // namespace forms

@@ -44,8 +44,8 @@ int ResultOf(int button)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(IconOf(style), title.isEmpty() ? QApplication::applicationName() : title, prompt,
-                    ButtonsOf(style), QApplication::activeWindow());
+    QMessageBox box(IconOf(style), title.isEmpty() ? QApplication::applicationName() : title, prompt, ButtonsOf(style),
+                    QApplication::activeWindow());
     return ResultOf(box.exec());
 }
 

@@ -36,9 +36,6 @@ void SavePicture(const QImage& picture, const QString& path)
         vb::Raise(vb::ErrPathFileAccess);
 }
 
-QImage PictureFromObject(const win32::IPicture& picture)
-{
-    return picture.Pixels();
-}
+QImage PictureFromObject(const win32::IPicture& picture) { return picture.Pixels(); }
 
 } // namespace forms

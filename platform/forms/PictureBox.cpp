@@ -80,15 +80,9 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     fire(MouseDown, event->button(), *event);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event)
-{
-    fire(MouseMove, event->buttons(), *event);
-}
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { fire(MouseMove, event->buttons(), *event); }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    fire(MouseUp, event->button(), *event);
-}
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { fire(MouseUp, event->button(), *event); }
 
 void PictureBox::fire(const MouseEvent& handler, Qt::MouseButtons buttons, const QMouseEvent& event) const
 {

@@ -29,7 +29,7 @@ void Placement::Place(QWidget& widget, double left, double top, double width, do
     const QWidget* container = widget.parentWidget();
     const QPoint origin = ClientOrigin(container);
     widget.setGeometry(origin.x() + ToContainerPixels(container, left), origin.y() + ToContainerPixels(container, top),
-        ToContainerPixels(container, width), ToContainerPixels(container, height));
+                       ToContainerPixels(container, width), ToContainerPixels(container, height));
     mUnits = QRectF(left, top, width, height);
     mPixels = widget.geometry();
     mPlaced = true;
@@ -59,9 +59,6 @@ double Placement::Height(const QWidget& widget) const
     return kept(widget) ? mUnits.height() : ToContainerUnits(widget.parentWidget(), widget.height());
 }
 
-bool Placement::kept(const QWidget& widget) const
-{
-    return mPlaced && widget.geometry() == mPixels;
-}
+bool Placement::kept(const QWidget& widget) const { return mPlaced && widget.geometry() == mPixels; }
 
 } // namespace forms

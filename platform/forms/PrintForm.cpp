@@ -13,10 +13,7 @@ namespace {
 constexpr int ErrPrinter = 482;
 }
 
-QString DefaultPrinter()
-{
-    return QPrinterInfo::defaultPrinter().printerName();
-}
+QString DefaultPrinter() { return QPrinterInfo::defaultPrinter().printerName(); }
 
 void PrintForm(const Form& form)
 {

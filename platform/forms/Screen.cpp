@@ -23,25 +23,13 @@ Qt::CursorShape Shape(int pointer)
 
 ScreenObject Screen;
 
-double ScreenObject::Width() const
-{
-    return QGuiApplication::primaryScreen()->geometry().width() * TwipsPerPixel;
-}
+double ScreenObject::Width() const { return QGuiApplication::primaryScreen()->geometry().width() * TwipsPerPixel; }
 
-double ScreenObject::Height() const
-{
-    return QGuiApplication::primaryScreen()->geometry().height() * TwipsPerPixel;
-}
+double ScreenObject::Height() const { return QGuiApplication::primaryScreen()->geometry().height() * TwipsPerPixel; }
 
-double ScreenObject::TwipsPerPixelX() const
-{
-    return TwipsPerPixel;
-}
+double ScreenObject::TwipsPerPixelX() const { return TwipsPerPixel; }
 
-double ScreenObject::TwipsPerPixelY() const
-{
-    return TwipsPerPixel;
-}
+double ScreenObject::TwipsPerPixelY() const { return TwipsPerPixel; }
 
 void ScreenObject::SetMousePointer(int pointer)
 {

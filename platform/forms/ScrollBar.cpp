@@ -49,10 +49,7 @@ void ScrollBar::SetMax(int max)
     apply(mMin, max, std::clamp(Value(), std::min(mMin, max), std::max(mMin, max)));
 }
 
-int ScrollBar::Value() const
-{
-    return mMax < mMin ? -value() : value();
-}
+int ScrollBar::Value() const { return mMax < mMin ? -value() : value(); }
 
 void ScrollBar::SetValue(int value)
 {

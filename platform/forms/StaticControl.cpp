@@ -26,15 +26,13 @@ void StaticControl::mouseDoubleClickEvent(QMouseEvent* event)
         DblClick();
 }
 
-void StaticControl::mouseMoveEvent(QMouseEvent* event)
-{
-    RaiseMouse(MouseMove, event->buttons(), *event);
-}
+void StaticControl::mouseMoveEvent(QMouseEvent* event) { RaiseMouse(MouseMove, event->buttons(), *event); }
 
 void StaticControl::mouseReleaseEvent(QMouseEvent* event)
 {
     RaiseMouse(MouseUp, event->button(), *event);
-    const bool click = mClickPending && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = mClickPending && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     mClickPending = false;
     if (click && Click)
         Click();

@@ -89,10 +89,7 @@ void TextBox::SetMaxLength(int length)
     mMaxLength = length;
 }
 
-int TextBox::SelStart() const
-{
-    return hasSelectedText() ? selectionStart() : cursorPosition();
-}
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TextBox::SetSelStart(int start)
 {
@@ -101,10 +98,7 @@ void TextBox::SetSelStart(int start)
     setCursorPosition(std::min<int>(start, text().size()));
 }
 
-int TextBox::SelLength() const
-{
-    return selectedText().size();
-}
+int TextBox::SelLength() const { return selectedText().size(); }
 
 void TextBox::SetSelLength(int length)
 {
@@ -139,10 +133,7 @@ void TextBox::SetBackColor(int32_t colour)
     setRoleColour(QPalette::Base, colour, false);
 }
 
-void TextBox::SetFont(const QString& name, double points, bool bold)
-{
-    setFont(WindowsFont(name, points, bold));
-}
+void TextBox::SetFont(const QString& name, double points, bool bold) { setFont(WindowsFont(name, points, bold)); }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {

@@ -82,7 +82,6 @@ private:
     void typeInstead(char16_t keyAscii);
     friend class PasteLimit;
 
-
     int mMaxLength = 0;
     // The keys that went down here and are not yet released.
     QSet<int> mKeysDown;

@@ -31,17 +31,14 @@ QString App::Path()
     return QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
-void App::SetPath(const QString& folder)
-{
-    OverriddenPath() = QDir::cleanPath(folder);
-}
+void App::SetPath(const QString& folder) { OverriddenPath() = QDir::cleanPath(folder); }
 
 bool App::PrevInstance()
 {
     static const bool anotherRuns = [] {
         const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        const QString lockPath =
-            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/%1.lock").arg(name);
+        const QString lockPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+            + QStringLiteral("/%1.lock").arg(name);
         // Held open, and so locked, until the process ends; not inherited by
         // programs this one starts.
         const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -63,14 +60,8 @@ QString ProgramFile(const QString& relativeName)
     return App::Path() + relative;
 }
 
-void End()
-{
-    throw EndProgram{};
-}
+void End() { throw EndProgram{}; }
 
-QString Command()
-{
-    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
-}
+QString Command() { return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')); }
 
 } // namespace vb

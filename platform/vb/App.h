@@ -34,7 +34,7 @@ QString Command();
 // returns, so the application object still goes down in order; inside the
 // event loop the application object (forms::Application) catches it and
 // leaves the loop.
-struct EndProgram {};
+struct EndProgram { };
 [[noreturn]] void End();
 
 } // namespace vb

@@ -3,7 +3,9 @@
 namespace vb {
 
 Error::Error(int32_t number, const QString& description)
-    : std::runtime_error(description.toStdString()), mNumber(number), mDescription(description)
+    : std::runtime_error(description.toStdString())
+    , mNumber(number)
+    , mDescription(description)
 {
 }
 

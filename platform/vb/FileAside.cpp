@@ -28,7 +28,8 @@ int CreateAside(const QByteArray& target, QByteArray& aside)
 
 } // namespace
 
-FileAside::FileAside(const QString& path) : mTarget(QFile::encodeName(path))
+FileAside::FileAside(const QString& path)
+    : mTarget(QFile::encodeName(path))
 {
     mFd = CreateAside(mTarget, mAside);
     if (mFd < 0) {

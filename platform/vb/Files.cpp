@@ -137,10 +137,7 @@ QString LineInput(int fileNumber)
     return QString::fromLatin1(line);
 }
 
-bool EndOfFile(int fileNumber)
-{
-    return InputFor(fileNumber).atEnd();
-}
+bool EndOfFile(int fileNumber) { return InputFor(fileNumber).atEnd(); }
 
 void Close(int fileNumber)
 {

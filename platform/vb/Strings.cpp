@@ -10,10 +10,7 @@ namespace vb {
 
 namespace {
 
-bool IsIgnoredBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
+bool IsIgnoredBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // The text with the blanks Val ignores taken out, as plain Latin-1.
 QByteArray Compact(const QString& text)
@@ -100,10 +97,7 @@ QString Hex(double value)
     return QString::number(bits, 16).toUpper();
 }
 
-QString CStr(double value)
-{
-    return QString::number(value, 'G', 15);
-}
+QString CStr(double value) { return QString::number(value, 'G', 15); }
 
 QString Str(double value)
 {

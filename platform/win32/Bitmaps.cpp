@@ -193,14 +193,8 @@ int GetDeviceCaps(HDC /*hdc*/, int index)
     }
 }
 
-UINT GetSystemPaletteEntries(HDC /*hdc*/, UINT /*start*/, UINT /*entries*/, PALETTEENTRY* /*palette*/)
-{
-    return 0;
-}
+UINT GetSystemPaletteEntries(HDC /*hdc*/, UINT /*start*/, UINT /*entries*/, PALETTEENTRY* /*palette*/) { return 0; }
 
-HPALETTE CreatePalette(const LOGPALETTE* palette)
-{
-    return palette ? CreateHalftonePalette(nullptr) : nullptr;
-}
+HPALETTE CreatePalette(const LOGPALETTE* palette) { return palette ? CreateHalftonePalette(nullptr) : nullptr; }
 
 } // namespace win32

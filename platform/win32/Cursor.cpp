@@ -101,13 +101,16 @@ public:
         const Qt::MouseButtons held = press ? HeldBefore(button->state) | which : HeldBefore(button->state) & ~which;
         const Qt::KeyboardModifiers modifiers = ModifiersOf(button->state);
         QPointer<QWidget> to = window;
-        QMetaObject::invokeMethod(to, [to, press, global, which, held, modifiers] {
-            if (!to)
-                return;
-            QMouseEvent mouse(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, to->mapFromGlobal(global),
-                global, which, held, modifiers);
-            QCoreApplication::sendEvent(to, &mouse);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            to,
+            [to, press, global, which, held, modifiers] {
+                if (!to)
+                    return;
+                QMouseEvent mouse(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                                  to->mapFromGlobal(global), global, which, held, modifiers);
+                QCoreApplication::sendEvent(to, &mouse);
+            },
+            Qt::QueuedConnection);
         return true;
     }
 };
@@ -126,7 +129,7 @@ bool GrabRoot(const x11::RootWindow& root, xcb_cursor_t cursor)
 {
     constexpr uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
     const auto cookie = xcb_grab_pointer(root.connection, 0, root.window, events, XCB_GRAB_MODE_ASYNC,
-        XCB_GRAB_MODE_ASYNC, XCB_NONE, cursor, XCB_CURRENT_TIME);
+                                         XCB_GRAB_MODE_ASYNC, XCB_NONE, cursor, XCB_CURRENT_TIME);
     const Owned<xcb_grab_pointer_reply_t> reply(xcb_grab_pointer_reply(root.connection, cookie, nullptr), &std::free);
     return reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
 }
@@ -189,10 +192,7 @@ BOOL ReleaseCapture()
     return 1;
 }
 
-HWND GetCapture()
-{
-    return x11::Root().connection ? Router().window.data() : nullptr;
-}
+HWND GetCapture() { return x11::Root().connection ? Router().window.data() : nullptr; }
 
 bool IsWindowOnTopAt(HWND window, POINT point)
 {
@@ -203,7 +203,8 @@ bool IsWindowOnTopAt(HWND window, POINT point)
     if (!window->rect().contains(window->mapFromGlobal(global).toPoint()))
         return false;
     const Owned<xcb_translate_coordinates_reply_t> under(
-        xcb_translate_coordinates_reply(root.connection,
+        xcb_translate_coordinates_reply(
+            root.connection,
             xcb_translate_coordinates(root.connection, root.window, root.window, int16_t(point.x), int16_t(point.y)),
             nullptr),
         &std::free);

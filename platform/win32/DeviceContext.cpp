@@ -25,10 +25,7 @@ Qt::PenStyle QtPenStyle(int32_t style)
     }
 }
 
-bool IsDashed(const Pen& pen)
-{
-    return pen.width == 1 && pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT;
-}
+bool IsDashed(const Pen& pen) { return pen.width == 1 && pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT; }
 
 } // namespace
 
@@ -64,7 +61,8 @@ void DeviceContext::plot(int x, int y, QRgb colour)
     touch(QRect(x, y, 1, 1));
 }
 
-void DeviceContext::paintMask(const QRect& bounds, QRgb penColour, QRgb brushColour, const std::function<void(QPainter&)>& shape)
+void DeviceContext::paintMask(const QRect& bounds, QRgb penColour, QRgb brushColour,
+                              const std::function<void(QPainter&)>& shape)
 {
     const QRect area = bounds.intersected(mTarget.rect());
     if (area.isEmpty())

@@ -31,7 +31,7 @@ enum PenStyle : int32_t {
 // Mix modes, numbered as the program's DrawMode values (1 to 16): the result
 // is a bitwise function of pen and screen colour.
 enum MixMode : int32_t {
-    R2_NOT = 6,      // invert the screen, whatever the pen colour
+    R2_NOT = 6, // invert the screen, whatever the pen colour
     R2_COPYPEN = 13, // the pen colour
 };
 

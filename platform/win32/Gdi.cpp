@@ -8,8 +8,7 @@
 
 namespace win32 {
 
-struct GdiObject {
-};
+struct GdiObject { };
 
 namespace {
 
@@ -37,7 +36,8 @@ Span VisibleSteps(int origin, int step, int count, int limit)
 // Unscaled, destination step i takes source column xSrc + i: no sampling. The
 // steps whose source column lies outside the image are left out, as in the
 // sampled copy.
-void CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth, Span steps)
+void CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth,
+                     Span steps)
 {
     const int first = std::max(steps.first, -xSrc);
     const int last = std::min(steps.last, imageWidth - xSrc);
@@ -65,9 +65,11 @@ void DrawRing(QImage& image, const QRect& ring, const QRect& clip, int topLeft, 
     const QRgb topLeftColour = ToQRgb(SystemColour(topLeft));
     const QRgb bottomRightColour = ToQRgb(SystemColour(bottomRight));
     if (flags & BF_TOP)
-        FillClipped(image, QRect(QPoint(ring.left(), ring.top()), QPoint(ring.right() - 1, ring.top())), clip, topLeftColour);
+        FillClipped(image, QRect(QPoint(ring.left(), ring.top()), QPoint(ring.right() - 1, ring.top())), clip,
+                    topLeftColour);
     if (flags & BF_LEFT)
-        FillClipped(image, QRect(QPoint(ring.left(), ring.top()), QPoint(ring.left(), ring.bottom() - 1)), clip, topLeftColour);
+        FillClipped(image, QRect(QPoint(ring.left(), ring.top()), QPoint(ring.left(), ring.bottom() - 1)), clip,
+                    topLeftColour);
     if (flags & BF_BOTTOM)
         FillClipped(image, QRect(QPoint(ring.left(), ring.bottom()), ring.bottomRight()), clip, bottomRightColour);
     if (flags & BF_RIGHT)
@@ -91,8 +93,8 @@ ObjectPool& Pool()
 
 } // namespace
 
-int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
-    int SrcWidth, int SrcHeight, const void* bits, const BITMAPINFO* info, UINT /*usage*/, DWORD rop)
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,
+                  int SrcHeight, const void* bits, const BITMAPINFO* info, UINT /*usage*/, DWORD rop)
 {
     if (!hdc || !bits || !info || rop != SRCCOPY)
         return 0;
@@ -176,7 +178,8 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
     if (edge & BDR_SUNKENOUTER)
         DrawRing(image, area, area, soft ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, flags);
     if (edge & BDR_SUNKENINNER)
-        DrawRing(image, area.adjusted(1, 1, -1, -1), area, soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT, flags);
+        DrawRing(image, area.adjusted(1, 1, -1, -1), area, soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT,
+                 flags);
     hdc->touch(area);
     return 1;
 }
@@ -200,10 +203,7 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL /*forceBackground*/)
     return std::exchange(hdc->palette, palette);
 }
 
-UINT RealizePalette(HDC /*hdc*/)
-{
-    return 0;
-}
+UINT RealizePalette(HDC /*hdc*/) { return 0; }
 
 BOOL DeleteObject(HGDIOBJ object)
 {

@@ -20,8 +20,8 @@ namespace win32 {
 // yDest+h-1; a negative one mirrors it into yDest-|h|+1 .. yDest with the
 // bottom row at yDest-|h|+1. Clipped to the surface. Returns the number of
 // destination rows written; 0 (and nothing drawn) for other formats or ROPs.
-int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
-    int SrcWidth, int SrcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,
+                  int SrcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
 // The colour value at (x, y); CLR_INVALID outside the surface.
 int32_t GetPixel(HDC hdc, int x, int y);

@@ -29,15 +29,9 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-const xcb_screen_t* RootScreen(xcb_connection_t* c)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-}
+const xcb_screen_t* RootScreen(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
 
-QRect RootRect(const xcb_screen_t* screen)
-{
-    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-}
+QRect RootRect(const xcb_screen_t* screen) { return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels); }
 
 // A context's own image stays empty: its pixels are read from the server.
 struct Unbacked {
@@ -92,7 +86,7 @@ std::optional<QRect> WindowArea(xcb_connection_t* c, xcb_window_t window, bool f
     // A frame's border is part of the window; a client's is not.
     const int border = frame ? geometry->border_width : 0;
     return QRect(origin->dst_x - border, origin->dst_y - border, geometry->width + 2 * border,
-        geometry->height + 2 * border);
+                 geometry->height + 2 * border);
 }
 
 HDC ScreenDC(XWindow hWnd, bool frame)
@@ -171,14 +165,16 @@ QImage ReadScreen(const QRect& area)
         return {};
     if (!IsNativeRgb32(c, screen)) {
         // Other visuals: Qt converts them.
-        return qGuiApp->primaryScreen()->grabWindow(0, part.x(), part.y(), part.width(), part.height())
+        return qGuiApp->primaryScreen()
+            ->grabWindow(0, part.x(), part.y(), part.width(), part.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
     auto* reply = xcb_get_image_reply(c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(part.x()), int16_t(part.y()),
-            uint16_t(part.width()), uint16_t(part.height()), ~0u),
-        nullptr);
+                                      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(part.x()),
+                                                    int16_t(part.y()), uint16_t(part.width()), uint16_t(part.height()),
+                                                    ~0u),
+                                      nullptr);
     if (!reply)
         return {};
     uchar* bits = xcb_get_image_data(reply);
@@ -192,8 +188,9 @@ QImage ReadScreen(const QRect& area)
     for (qsizetype i = 0; i < words; ++i)
         pixels[i] |= 0xFF000000u;
     // The image keeps the reply's buffer and frees it with itself.
-    return QImage(bits, part.width(), part.height(), part.width() * 4, QImage::Format_RGB32,
-        [](void* r) { std::free(r); }, reply);
+    return QImage(
+        bits, part.width(), part.height(), part.width() * 4, QImage::Format_RGB32, [](void* r) { std::free(r); },
+        reply);
 }
 
 } // namespace win32

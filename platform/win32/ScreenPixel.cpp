@@ -16,8 +16,8 @@ using ImageReply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>;
 // One request, one round trip: the root's pixels in `area`, which lies on the screen.
 xcb_get_image_cookie_t AskRoot(const x11::RootWindow& root, const QRect& area)
 {
-    return xcb_get_image(root.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window, int16_t(area.x()),
-        int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u);
+    return xcb_get_image(root.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window, int16_t(area.x()), int16_t(area.y()),
+                         uint16_t(area.width()), uint16_t(area.height()), ~0u);
 }
 
 ImageReply Answer(const x11::RootWindow& root, xcb_get_image_cookie_t cookie)
@@ -26,10 +26,7 @@ ImageReply Answer(const x11::RootWindow& root, xcb_get_image_cookie_t cookie)
 }
 
 // One request, one round trip: the root's pixels in `area`, which lies on the screen.
-ImageReply ReadRoot(const x11::RootWindow& root, const QRect& area)
-{
-    return Answer(root, AskRoot(root, area));
-}
+ImageReply ReadRoot(const x11::RootWindow& root, const QRect& area) { return Answer(root, AskRoot(root, area)); }
 
 bool OnScreen(const x11::RootWindow& root, int x, int y)
 {
@@ -115,7 +112,7 @@ bool StretchFromScreen(QImage& target, int x, int y, int w, int h, int xSrc, int
     const auto sourceColumn = [&](int c) { return int(int64_t(c - x) * wSrc / w); };
     const auto sourceRow = [&](int r) { return int(int64_t(r - y) * hSrc / h); };
     const QRect needed(QPoint(xSrc + sourceColumn(drawn.left()), ySrc + sourceRow(drawn.top())),
-        QPoint(xSrc + sourceColumn(drawn.right()), ySrc + sourceRow(drawn.bottom())));
+                       QPoint(xSrc + sourceColumn(drawn.right()), ySrc + sourceRow(drawn.bottom())));
     const QImage block = GrabScreenArea(needed);
     if (block.isNull())
         return false;

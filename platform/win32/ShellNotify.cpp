@@ -64,7 +64,7 @@ public:
             mIcon.setToolTip(FieldText(data.szTip));
         if (data.uFlags & NIF_INFO) {
             mIcon.showMessage(FieldText(data.szInfoTitle), FieldText(data.szInfo), QSystemTrayIcon::NoIcon,
-                data.uTimeout ? int(data.uTimeout) : DesktopBalloonTimeout);
+                              data.uTimeout ? int(data.uTimeout) : DesktopBalloonTimeout);
             PaintBalloon();
         }
     }
@@ -85,7 +85,9 @@ protected:
         const Qt::MouseButton button = mouse->button();
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            notify(button == Qt::LeftButton ? WM_LBUTTONDOWN : button == Qt::RightButton ? WM_RBUTTONDOWN : WM_MBUTTONDOWN);
+            notify(button == Qt::LeftButton        ? WM_LBUTTONDOWN
+                       : button == Qt::RightButton ? WM_RBUTTONDOWN
+                                                   : WM_MBUTTONDOWN);
             break;
         case QEvent::MouseButtonRelease:
             notify(button == Qt::LeftButton ? WM_LBUTTONUP : button == Qt::RightButton ? WM_RBUTTONUP : WM_MBUTTONUP);
@@ -150,10 +152,7 @@ std::map<std::pair<HWND, UINT>, std::unique_ptr<TrayIcon, void (*)(TrayIcon*)>>&
     return icons;
 }
 
-void Retire(TrayIcon* icon)
-{
-    icon->retire();
-}
+void Retire(TrayIcon* icon) { icon->retire(); }
 
 } // namespace
 
@@ -184,9 +183,6 @@ BOOL Shell_NotifyIconA(DWORD message, NOTIFYICONDATA* data)
     }
 }
 
-bool NotificationAreaAvailable()
-{
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool NotificationAreaAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 } // namespace win32

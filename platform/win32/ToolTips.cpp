@@ -37,7 +37,8 @@ struct Tool {
 class TipWindow : public QWidget {
 public:
     TipWindow(QWidget* owner, DWORD style)
-        : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint), mBalloon(style & TTS_BALLOON)
+        : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint)
+        , mBalloon(style & TTS_BALLOON)
     {
         setAttribute(Qt::WA_TranslucentBackground, mBalloon);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -71,17 +72,10 @@ public:
             mTitle.setVisible(!mTitle.text().isEmpty());
             mIcon = int(wParam);
             return 1;
-        case TTM_SETTIPBKCOLOR:
-            mBack = QColor(ToQRgb(int32_t(wParam)));
-            return 0;
-        case TTM_SETTIPTEXTCOLOR:
-            mFore = QColor(ToQRgb(int32_t(wParam)));
-            return 0;
-        case TTM_SETDELAYTIME:
-            (wParam == TTDT_INITIAL ? mInitial : mAutoPop).setInterval(int(lParam));
-            return 0;
-        default:
-            return 0;
+        case TTM_SETTIPBKCOLOR: mBack = QColor(ToQRgb(int32_t(wParam))); return 0;
+        case TTM_SETTIPTEXTCOLOR: mFore = QColor(ToQRgb(int32_t(wParam))); return 0;
+        case TTM_SETDELAYTIME: (wParam == TTDT_INITIAL ? mInitial : mAutoPop).setInterval(int(lParam)); return 0;
+        default: return 0;
         }
     }
 
@@ -135,8 +129,7 @@ private:
     const Tool* ToolAt(QPoint global) const
     {
         for (const Tool& tool : mTools) {
-            if (tool.window && tool.window->isVisible()
-                && OnScreen(tool).contains(global))
+            if (tool.window && tool.window->isVisible() && OnScreen(tool).contains(global))
                 return &tool;
         }
         return nullptr;
@@ -186,8 +179,8 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* classes)
     return TipClassRegistered;
 }
 
-HWND CreateWindowExA(DWORD /*exStyle*/, const char* className, const char* /*windowName*/, DWORD style, int, int,
-                     int, int, HWND parent, HMENU, HINSTANCE, void*)
+HWND CreateWindowExA(DWORD /*exStyle*/, const char* className, const char* /*windowName*/, DWORD style, int, int, int,
+                     int, HWND parent, HMENU, HINSTANCE, void*)
 {
     if (!TipClassRegistered || !className || std::strcmp(className, "tooltips_class32") != 0)
         return nullptr;

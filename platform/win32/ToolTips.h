@@ -55,8 +55,8 @@ constexpr HINSTANCE ProgramInstance = 0x400000;
 // Registers the tool-tip class; TRUE.
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* classes);
 // Of the classes, only a registered "tooltips_class32" is made; 0 otherwise.
-HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 // Only the z-order: HWND_TOPMOST keeps the window above the others.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 // The tool-tip messages above; a message to window 0 is lost.

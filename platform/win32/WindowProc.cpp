@@ -23,10 +23,7 @@ WNDPROC ProcedureOf(HWND window)
 
 } // namespace
 
-LRESULT DefWindowProcA(HWND, UINT, WPARAM, LPARAM)
-{
-    return 0;
-}
+LRESULT DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 WNDPROC SetWindowLongA(HWND window, int index, WNDPROC procedure)
 {
@@ -58,10 +55,13 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (!window)
         return 0;
     QPointer<QWidget> to = window;
-    QMetaObject::invokeMethod(window, [to, message, wParam, lParam] {
-        if (to)
-            DispatchWindowMessage(to, message, wParam, lParam);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [to, message, wParam, lParam] {
+            if (to)
+                DispatchWindowMessage(to, message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
     return 1;
 }
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QUrl>
 
-
 namespace win32 {
 
 namespace {
@@ -37,7 +36,6 @@ void StopCurrent()
         delete effect;
     }
 }
-
 
 uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
 {

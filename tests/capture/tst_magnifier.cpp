@@ -72,8 +72,7 @@ void TestMagnifier::placeAndCaption()
     TickAt(pointer);
     QTRY_COMPARE(Magnify().pos(), place);
     QCOMPARE(Magnify().size(), QSize(86, 98));
-    QCOMPARE(Magnify().lblCoord->Caption(),
-             QStringLiteral("  X = %1  Y = %2").arg(pointer.x()).arg(pointer.y()));
+    QCOMPARE(Magnify().lblCoord->Caption(), QStringLiteral("  X = %1  Y = %2").arg(pointer.x()).arg(pointer.y()));
     QVERIFY(Magnify().Loaded());
 }
 

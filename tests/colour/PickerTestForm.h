@@ -24,15 +24,9 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-inline QString Describe(const Rgb& c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(c.red).arg(c.green).arg(c.blue);
-}
+inline QString Describe(const Rgb& c) { return QStringLiteral("(%1, %2, %3)").arg(c.red).arg(c.green).arg(c.blue); }
 
-inline char* toString(const Rgb& c)
-{
-    return QTest::toString(Describe(c));
-}
+inline char* toString(const Rgb& c) { return QTest::toString(Describe(c)); }
 
 inline Rgb Grey(int v) { return {v, v, v}; }
 
@@ -58,10 +52,7 @@ inline int64_t RoundRatio(int64_t p, int64_t q)
 }
 
 // snap() of p / q, exactly: the nearest multiple of 51, half to even.
-inline int64_t SnapRatio(int64_t p, int64_t q)
-{
-    return 51 * RoundRatio(p, 51 * q);
-}
+inline int64_t SnapRatio(int64_t p, int64_t q) { return 51 * RoundRatio(p, 51 * q); }
 
 class PickerTestForm : public forms::Form, public PickerCanvas {
 public:
@@ -102,7 +93,9 @@ public:
             for (int x = area.left(); x <= area.right(); ++x)
                 if (At(x, y) != rule(x, y))
                     return QStringLiteral("(%1, %2) is %3, expected %4")
-                        .arg(x).arg(y).arg(Describe(At(x, y)), Describe(rule(x, y)));
+                        .arg(x)
+                        .arg(y)
+                        .arg(Describe(At(x, y)), Describe(rule(x, y)));
         return {};
     }
 

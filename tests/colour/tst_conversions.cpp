@@ -160,8 +160,10 @@ void TestConversions::everyWebColourSurvivesTheRoundTrip()
             for (int b = 0; b <= 255; b += 51) {
                 int16_t R, G, B;
                 HSBToRGB(RGBToHSB(RGB(r, g, b)), R, G, B);
-                QVERIFY2(R == r && G == g && B == b,
-                         qPrintable(QString("(%1, %2, %3) came back as (%4, %5, %6)").arg(r).arg(g).arg(b).arg(R).arg(G).arg(B)));
+                QVERIFY2(
+                    R == r && G == g && B == b,
+                    qPrintable(
+                        QString("(%1, %2, %3) came back as (%4, %5, %6)").arg(r).arg(g).arg(b).arg(R).arg(G).arg(B)));
             }
 }
 
@@ -192,9 +194,12 @@ void TestConversions::strRev_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reversed");
-    QTest::newRow("hex") << "FF8000" << "0008FF";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("one") << "A" << "A";
+    QTest::newRow("hex") << "FF8000"
+                         << "0008FF";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one") << "A"
+                         << "A";
 }
 
 void TestConversions::strRev()

@@ -50,10 +50,7 @@ PixelRule Everywhere(Rgb colour)
 }
 
 // The grey ramp from 255 at the field's top row to 0 at its bottom row.
-Rgb GreyRamp(int, int y)
-{
-    return Grey(255 - (y - Field.top()));
-}
+Rgb GreyRamp(int, int y) { return Grey(255 - (y - Field.top())); }
 
 // Rules worked out in exact fractions, not in the painters' floating point.
 // The inputs are quarters, so that the painters' arithmetic is exact where a
@@ -129,7 +126,7 @@ PixelRule SaturationRule(int sQuarters, bool webOnly)
         const int64_t t = RoundRatio(int64_t{column.t0} * (255 - i), 255);
         const int keep = 4 - sQuarters;
         return Compose(column, QuarterLevel(4 * V, webOnly), QuarterLevel(keep * V, webOnly),
-            QuarterLevel(keep * (V - t) + 4 * t, webOnly));
+                       QuarterLevel(keep * (V - t) + 4 * t, webOnly));
     };
 }
 
@@ -142,14 +139,11 @@ PixelRule BrightnessRule(int bQuarters, bool webOnly)
         const int i = y - Field.top();
         const int64_t t = RoundRatio(int64_t{column.t0} * (255 - i) + 255 * i, 255);
         return Compose(column, RoundRatio(255 * bQuarters, 4), QuarterLevel(i * bQuarters, webOnly),
-            QuarterLevel(t * bQuarters, webOnly));
+                       QuarterLevel(t * bQuarters, webOnly));
     };
 }
 
-bool IsWebLevel(int channel)
-{
-    return channel % 51 == 0;
-}
+bool IsWebLevel(int channel) { return channel % 51 == 0; }
 
 void AddPainterRows()
 {
@@ -234,7 +228,8 @@ void TestPickerField::fieldPixels_data()
     QTest::newRow("hue: left column a grey ramp") << Hue(255, 0, 0) << leftColumn << PixelRule(GreyRamp);
     // X = 128 on the top row: 255 - 128 = 127, which snaps to 102.
     QTest::newRow("hue: top row middle") << Hue(255, 0, 0) << pixel(266, 10) << Everywhere({255, 127, 127});
-    QTest::newRow("hue: top row middle, web colours") << Hue(255, 0, 0, true) << pixel(266, 10) << Everywhere({255, 102, 102});
+    QTest::newRow("hue: top row middle, web colours")
+        << Hue(255, 0, 0, true) << pixel(266, 10) << Everywhere({255, 102, 102});
 
     QTest::newRow("saturation 0: every column a grey ramp") << Saturation(0) << Field << PixelRule(GreyRamp);
     QTest::newRow("saturation 1: left edge red") << Saturation(1) << pixel(138, 10) << Everywhere(red);
@@ -243,7 +238,8 @@ void TestPickerField::fieldPixels_data()
     // at x = 393 - u on the top row, where t equals the ramp t0.
     QTest::newRow("saturation 1: u 42 ends run 1") << Saturation(1) << pixel(351, 10) << Everywhere({255, 0, 252});
     QTest::newRow("saturation 1: u 43 starts run 2") << Saturation(1) << pixel(350, 10) << Everywhere({249, 0, 255});
-    QTest::newRow("saturation 1: u 85, middle -3 stored as 0") << Saturation(1) << pixel(308, 10) << Everywhere({0, 0, 255});
+    QTest::newRow("saturation 1: u 85, middle -3 stored as 0")
+        << Saturation(1) << pixel(308, 10) << Everywhere({0, 0, 255});
     QTest::newRow("saturation 1: u 86 starts run 3") << Saturation(1) << pixel(307, 10) << Everywhere({0, 0, 255});
     QTest::newRow("saturation 1: u 128 ends run 3") << Saturation(1) << pixel(265, 10) << Everywhere({0, 252, 255});
     QTest::newRow("saturation 1: u 129 starts run 4") << Saturation(1) << pixel(264, 10) << Everywhere({0, 255, 249});
@@ -256,16 +252,24 @@ void TestPickerField::fieldPixels_data()
     QTest::newRow("brightness 0: all black") << Brightness(0) << Field << Everywhere(black);
     QTest::newRow("brightness 1: top row hue at full saturation") << Brightness(1) << pixel(393, 10) << Everywhere(red);
     // u 85: t = round(-3 f + i) is -3, -2, -1 in the top three rows.
-    QTest::newRow("brightness 1: u 85, row 0 middle below 0") << Brightness(1) << pixel(308, 10) << Everywhere({0, 0, 255});
-    QTest::newRow("brightness 1: u 85, row 1 middle below 0") << Brightness(1) << pixel(308, 11) << Everywhere({0, 1, 255});
-    QTest::newRow("brightness 1: u 85, row 2 middle below 0") << Brightness(1) << pixel(308, 12) << Everywhere({0, 2, 255});
+    QTest::newRow("brightness 1: u 85, row 0 middle below 0")
+        << Brightness(1) << pixel(308, 10) << Everywhere({0, 0, 255});
+    QTest::newRow("brightness 1: u 85, row 1 middle below 0")
+        << Brightness(1) << pixel(308, 11) << Everywhere({0, 1, 255});
+    QTest::newRow("brightness 1: u 85, row 2 middle below 0")
+        << Brightness(1) << pixel(308, 12) << Everywhere({0, 2, 255});
     // b = 0.5: the maximum 127.5 rounds to 128 and is never snapped.
-    QTest::newRow("brightness 0.5, web colours: right edge of the top row") << Brightness(0.5f, true) << pixel(393, 10) << Everywhere({128, 0, 0});
+    QTest::newRow("brightness 0.5, web colours: right edge of the top row")
+        << Brightness(0.5f, true) << pixel(393, 10) << Everywhere({128, 0, 0});
     // u 0 in row i: minimum and middle are both i / 2; 25.5 and 76.5 are halves.
-    QTest::newRow("brightness 0.5: row 51, 25.5 to even") << Brightness(0.5f) << pixel(393, 61) << Everywhere({128, 26, 26});
-    QTest::newRow("brightness 0.5: row 153, 76.5 to even") << Brightness(0.5f) << pixel(393, 163) << Everywhere({128, 76, 76});
-    QTest::newRow("brightness 0.5, web colours: row 51, 0.5 of 51 to even") << Brightness(0.5f, true) << pixel(393, 61) << Everywhere({128, 0, 0});
-    QTest::newRow("brightness 0.5, web colours: row 153, 1.5 of 51 to even") << Brightness(0.5f, true) << pixel(393, 163) << Everywhere({128, 102, 102});
+    QTest::newRow("brightness 0.5: row 51, 25.5 to even")
+        << Brightness(0.5f) << pixel(393, 61) << Everywhere({128, 26, 26});
+    QTest::newRow("brightness 0.5: row 153, 76.5 to even")
+        << Brightness(0.5f) << pixel(393, 163) << Everywhere({128, 76, 76});
+    QTest::newRow("brightness 0.5, web colours: row 51, 0.5 of 51 to even")
+        << Brightness(0.5f, true) << pixel(393, 61) << Everywhere({128, 0, 0});
+    QTest::newRow("brightness 0.5, web colours: row 153, 1.5 of 51 to even")
+        << Brightness(0.5f, true) << pixel(393, 163) << Everywhere({128, 102, 102});
     QTest::newRow("brightness 0.5: bottom row grey") << Brightness(0.5f) << bottomRow << Everywhere(Grey(128));
 }
 
@@ -299,14 +303,11 @@ void TestPickerField::webColoursAreWebLevels()
         for (int x = Field.left(); x <= Field.right(); ++x) {
             const Rgb c = form.At(x, y);
             QVERIFY2(IsWebLevel(c.red) && IsWebLevel(c.green) && IsWebLevel(c.blue),
-                qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(Describe(c))));
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(Describe(c))));
         }
 }
 
-void TestPickerField::paintsOnlyTheFieldAndItsFrame_data()
-{
-    AddPainterRows();
-}
+void TestPickerField::paintsOnlyTheFieldAndItsFrame_data() { AddPainterRows(); }
 
 void TestPickerField::paintsOnlyTheFieldAndItsFrame()
 {
@@ -341,10 +342,7 @@ void TestPickerField::leavesDrawingState()
     QCOMPARE(form.DrawWidth(), drawWidth);
 }
 
-void TestPickerField::failingFrameIsSkipped_data()
-{
-    AddPainterRows();
-}
+void TestPickerField::failingFrameIsSkipped_data() { AddPainterRows(); }
 
 void TestPickerField::failingFrameIsSkipped()
 {
@@ -373,7 +371,9 @@ void TestPickerField::drawDIB24PlacesTheImage()
     QFETCH(int, w);
     QFETCH(int, h);
     // 3 x 2 pixels, rows bottom-up, each row's 9 bytes padded to 12.
-    const auto colourOf = [](int column, int rowFromBottom) { return Rgb{10 + 40 * column, 20 + 100 * rowFromBottom, 77}; };
+    const auto colourOf = [](int column, int rowFromBottom) {
+        return Rgb{10 + 40 * column, 20 + 100 * rowFromBottom, 77};
+    };
     std::array<uint8_t, 24> pixels;
     pixels.fill(0xEE);
     for (int row = 0; row < 2; ++row)
@@ -389,7 +389,9 @@ void TestPickerField::drawDIB24PlacesTheImage()
     // The image's first column at x either way; its bottom row at y + h - 1,
     // or at y - |h| + 1 when mirrored.
     const auto screenX = [=](int column) { return w > 0 ? x + column : x - column; };
-    const auto screenY = [=](int rowFromBottom) { return h > 0 ? y + h - 1 - rowFromBottom : y + h + 1 + rowFromBottom; };
+    const auto screenY = [=](int rowFromBottom) {
+        return h > 0 ? y + h - 1 - rowFromBottom : y + h + 1 + rowFromBottom;
+    };
 
     PickerTestForm form;
     form.SetBackColor(Background);

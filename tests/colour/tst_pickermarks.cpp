@@ -102,13 +102,11 @@ void TestPickerMarks::addEdgeRows()
     // Neither is symmetric around what it frames: the slider's runs three
     // below its last row, the field's three beyond its last column and row.
     QTest::newRow("slider edge") << Drawing([](PickerTestForm&) { DrawSliderEdge(); }) << win32::RECT{404, 9, 421, 268};
-    QTest::newRow("field frame") << Drawing([](PickerTestForm& form) { DrawSelFrameOn(form); }) << win32::RECT{137, 9, 396, 268};
+    QTest::newRow("field frame") << Drawing([](PickerTestForm& form) { DrawSelFrameOn(form); })
+                                 << win32::RECT{137, 9, 396, 268};
 }
 
-void TestPickerMarks::edgesDrawOnlyTheirRing_data()
-{
-    addEdgeRows();
-}
+void TestPickerMarks::edgesDrawOnlyTheirRing_data() { addEdgeRows(); }
 
 void TestPickerMarks::edgesDrawOnlyTheirRing()
 {
@@ -124,10 +122,7 @@ void TestPickerMarks::edgesDrawOnlyTheirRing()
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
-void TestPickerMarks::edgesShowOnScreen_data()
-{
-    addEdgeRows();
-}
+void TestPickerMarks::edgesShowOnScreen_data() { addEdgeRows(); }
 
 // Drawing through hDC alone does not repaint the window.
 void TestPickerMarks::edgesShowOnScreen()
@@ -167,11 +162,14 @@ void TestPickerMarks::markerDrawnTwiceLeavesSurfaceAsItWas()
     const QList<Change> changes = Changes(form, before);
     QVERIFY(changes.size() >= 12);
     for (const Change& change : changes) {
-        QVERIFY2(change.inverted, qPrintable(QStringLiteral("(%1, %2) not inverted").arg(change.at.x()).arg(change.at.y())));
+        QVERIFY2(change.inverted,
+                 qPrintable(QStringLiteral("(%1, %2) not inverted").arg(change.at.x()).arg(change.at.y())));
         // An outline of radius 5, one pixel wide: not filled, not wider.
         const double distance = std::hypot(change.at.x() - centre.x(), change.at.y() - centre.y());
-        QVERIFY2(distance >= 4 && distance <= 6,
-            qPrintable(QStringLiteral("(%1, %2) is %3 from the centre").arg(change.at.x()).arg(change.at.y()).arg(distance)));
+        QVERIFY2(
+            distance >= 4 && distance <= 6,
+            qPrintable(
+                QStringLiteral("(%1, %2) is %3 from the centre").arg(change.at.x()).arg(change.at.y()).arg(distance)));
     }
     QCOMPARE(form.DrawMode(), int{forms::vbInvert});
     QCOMPARE(form.FillStyle(), int{forms::vbFSTransparent});
@@ -211,7 +209,7 @@ void TestPickerMarks::arrowsDrawnTwiceLeaveSurfaceAsItWas()
     for (const Change& change : Changes(form, before)) {
         QVERIFY(change.inverted);
         QVERIFY2(right.contains(change.at) || left.contains(change.at),
-            qPrintable(QStringLiteral("(%1, %2) changed").arg(change.at.x()).arg(change.at.y())));
+                 qPrintable(QStringLiteral("(%1, %2) changed").arg(change.at.x()).arg(change.at.y())));
         thickerThanOne |= change.at.y() != y;
     }
     QVERIFY(thickerThanOne);

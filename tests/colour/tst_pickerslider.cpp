@@ -38,10 +38,7 @@ Painting BrightnessSlider(int r, int g, int b, bool webOnly = false)
     };
 }
 
-int64_t WebLevel(int64_t v)
-{
-    return SnapRatio(v, 1);
-}
+int64_t WebLevel(int64_t v) { return SnapRatio(v, 1); }
 
 // The hue slider's runs in whole numbers: 255 - 6 (y - 42.5) is 510 - 6y,
 // 6 (y - 85) is 6y - 510, and so on.
@@ -90,10 +87,7 @@ PixelRule BrightnessSliderRule(int r, int g, int b, bool webOnly)
     };
 }
 
-QRect StripRow(int row)
-{
-    return QRect(Strip.left(), Strip.top() + row, Strip.width(), 1);
-}
+QRect StripRow(int row) { return QRect(Strip.left(), Strip.top() + row, Strip.width(), 1); }
 
 } // namespace
 
@@ -134,7 +128,8 @@ void TestPickerSlider::sliderRows_data()
     QTest::newRow("saturation of red: top row red") << SaturationSlider(255, 0, 0, 1) << 0 << Rgb{255, 0, 0};
     QTest::newRow("saturation of red: bottom row white") << SaturationSlider(255, 0, 0, 1) << 255 << Rgb{255, 255, 255};
     QTest::newRow("saturation at brightness 0: top row black") << SaturationSlider(255, 0, 0, 0) << 0 << Rgb{0, 0, 0};
-    QTest::newRow("saturation at brightness 0: bottom row black") << SaturationSlider(255, 0, 0, 0) << 255 << Rgb{0, 0, 0};
+    QTest::newRow("saturation at brightness 0: bottom row black")
+        << SaturationSlider(255, 0, 0, 0) << 255 << Rgb{0, 0, 0};
 
     QTest::newRow("brightness of orange: top row orange") << BrightnessSlider(255, 128, 0) << 0 << Rgb{255, 128, 0};
     QTest::newRow("brightness of orange: bottom row black") << BrightnessSlider(255, 128, 0) << 255 << Rgb{0, 0, 0};
@@ -160,12 +155,17 @@ void TestPickerSlider::sliderFollowsItsRule_data()
     QTest::newRow("hue") << HueSlider() << HueSliderRule(false);
     QTest::newRow("hue, web colours") << HueSlider(true) << HueSliderRule(true);
     QTest::newRow("saturation of red") << SaturationSlider(255, 0, 0, 1) << SaturationSliderRule(255, 0, 0, 4, false);
-    QTest::newRow("saturation at brightness 0") << SaturationSlider(255, 0, 0, 0) << SaturationSliderRule(255, 0, 0, 0, false);
-    QTest::newRow("saturation at brightness 0.5, halves to even") << SaturationSlider(51, 153, 204, 0.5f) << SaturationSliderRule(51, 153, 204, 2, false);
-    QTest::newRow("saturation at brightness 0.75, web colours") << SaturationSlider(0, 128, 255, 0.75f, true) << SaturationSliderRule(0, 128, 255, 3, true);
+    QTest::newRow("saturation at brightness 0")
+        << SaturationSlider(255, 0, 0, 0) << SaturationSliderRule(255, 0, 0, 0, false);
+    QTest::newRow("saturation at brightness 0.5, halves to even")
+        << SaturationSlider(51, 153, 204, 0.5f) << SaturationSliderRule(51, 153, 204, 2, false);
+    QTest::newRow("saturation at brightness 0.75, web colours")
+        << SaturationSlider(0, 128, 255, 0.75f, true) << SaturationSliderRule(0, 128, 255, 3, true);
     QTest::newRow("brightness of orange") << BrightnessSlider(255, 128, 0) << BrightnessSliderRule(255, 128, 0, false);
-    QTest::newRow("brightness of orange, web colours") << BrightnessSlider(255, 128, 0, true) << BrightnessSliderRule(255, 128, 0, true);
-    QTest::newRow("brightness of no particular colour") << BrightnessSlider(17, 200, 99) << BrightnessSliderRule(17, 200, 99, false);
+    QTest::newRow("brightness of orange, web colours")
+        << BrightnessSlider(255, 128, 0, true) << BrightnessSliderRule(255, 128, 0, true);
+    QTest::newRow("brightness of no particular colour")
+        << BrightnessSlider(17, 200, 99) << BrightnessSliderRule(17, 200, 99, false);
 }
 
 void TestPickerSlider::sliderFollowsItsRule()

@@ -18,7 +18,8 @@ struct FuzzFilePath {
 
 inline QString FuzzFile(const uint8_t* data, size_t size, const char* name)
 {
-    static const FuzzFilePath file_{QDir::temp().filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(getpid()))};
+    static const FuzzFilePath file_{
+        QDir::temp().filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(getpid()))};
     const QString& path = file_.path;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -20,9 +20,9 @@
 inline const std::map<QString, QSize>& FixturePictures()
 {
     static const std::map<QString, QSize> pictures{
-        {"main1.jpg", {301, 20}},       {"filelist1.jpg", {302, 20}}, {"saveas.jpg", {303, 20}},
-        {"syscolorcombo.jpg", {304, 20}}, {"htmlcode.jpg", {305, 20}}, {"qbpanel.jpg", {306, 20}},
-        {"safe.jpg", {307, 20}},        {"custom1.jpg", {308, 20}},  {"cyan.jpg", {309, 20}},
+        {"main1.jpg", {301, 20}},         {"filelist1.jpg", {302, 20}}, {"saveas.jpg", {303, 20}},
+        {"syscolorcombo.jpg", {304, 20}}, {"htmlcode.jpg", {305, 20}},  {"qbpanel.jpg", {306, 20}},
+        {"safe.jpg", {307, 20}},          {"custom1.jpg", {308, 20}},   {"cyan.jpg", {309, 20}},
         {"decimalcode.jpg", {310, 20}},
     };
     return pictures;

@@ -169,8 +169,8 @@ void TestHelpFrame::topics_data()
 
     const QString noTip;
     QTest::newRow("Controls Overview keeps the explanation it had")
-        << QStringList{} << "   Controls Overview." << Shown::Help1 << FixturePictures().at("main1.jpg") << ""
-        << false << noTip << false;
+        << QStringList{} << "   Controls Overview." << Shown::Help1 << FixturePictures().at("main1.jpg") << "" << false
+        << noTip << false;
     QTest::newRow("Using image files right after loading")
         << QStringList{} << "   Using image files" << Shown::Help2 << kDesignScreenshot
         << "   Move your mouse pointer over a control." << true << noTip << false;
@@ -183,8 +183,8 @@ void TestHelpFrame::topics_data()
         << QStringList{} << "       HTML Colors." << Shown::Help1 << FixturePictures().at("htmlcode.jpg")
         << "   Shows the HTML code of the selected color." << false << "Html Colors" << true;
     QTest::newRow("View Read Me shows the links page with its tip")
-        << QStringList{"       Custom colors."} << "    View Read Me." << Shown::Info << QSize() << QString()
-        << false << "Read Me File" << true;
+        << QStringList{"       Custom colors."} << "    View Read Me." << Shown::Info << QSize() << QString() << false
+        << "Read Me File" << true;
     QTest::newRow("Using Tintovane while a tip scrolls hides every page")
         << QStringList{"       CMYK Colors."} << "Using Tintovane" << Shown::None << QSize() << QString() << true
         << "CMYK Color" << true;
@@ -245,8 +245,8 @@ void TestHelpFrame::topics()
 void TestHelpFrame::aTextOfNoEntryDoesNothing()
 {
     Choose(QStringLiteral("       QB Colors."));
-    for (const QString& text : {QStringLiteral("QB Colors."), QStringLiteral("       qb colors."),
-                                QStringLiteral("       QB Colors. ")}) {
+    for (const QString& text :
+         {QStringLiteral("QB Colors."), QStringLiteral("       qb colors."), QStringLiteral("       QB Colors. ")}) {
         Column().Combo1->SetText(text);
         HelpProbe::Combo1_Click(Column());
         QCOMPARE(ShownPage(), Shown::Help1);

@@ -31,8 +31,8 @@ enum class Act { Move, Click, Release, OverLabel, OffHotSpots, Background };
 // What the test does before it: the tip panel's timer stopped or running.
 enum class Timer { Stopped, Running };
 
-const QString kPrompt =
-    QStringLiteral("   Please select a topic from the left, or move your mouse pointer over another control.");
+const QString kPrompt = QStringLiteral(
+    "   Please select a topic from the left, or move your mouse pointer over another control.");
 // A page that still holds its design screenshot.
 const QString kDesign = QStringLiteral("(design)");
 constexpr QSize kDesignScreenshot{517, 314};
@@ -49,10 +49,7 @@ HelpPage* PageOf(Shown shown)
     return nullptr;
 }
 
-bool Xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 
 bool PointAtGlobal(QPoint global)
 {
@@ -190,9 +187,7 @@ void TestHelpPages::Act(Shown shown, int image, ::Act act)
         QTest::qWait(120);
         break;
     }
-    case Act::OverLabel:
-        QVERIFY(PointAt(page.Label1, QPoint(200, 40)));
-        break;
+    case Act::OverLabel: QVERIFY(PointAt(page.Label1, QPoint(200, 40))); break;
     case Act::OffHotSpots:
         // Right of the C/M/Y/K column, above the code boxes.
         QVERIFY(PointAt(page.Picture1, QPoint(513, 150)));
@@ -244,8 +239,8 @@ void TestHelpPages::everyPageHasItsImageControls()
         const bool handled = image->MouseMove || image->Click || image->MouseUp;
         QCOMPARE(handled, !withoutHandler.contains(number));
         const QString tip = number == helpButton ? QStringLiteral("Displays the Help File")
-            : number == exitButton                ? QStringLiteral("Exits the program")
-                                                  : QString();
+            : number == exitButton               ? QStringLiteral("Exits the program")
+                                                 : QString();
         QCOMPARE(image->ToolTipText(), tip);
     }
     QCOMPARE(numbers, images);
@@ -266,110 +261,130 @@ void TestHelpPages::hotSpots_data()
 
     const QString none;
     // Own-page hot spots.
-    QTest::newRow("hub drive list") << Shown::Help1 << Timer::Stopped << 1 << Act::Move << Shown::Help1
-        << Shown::Help1 << "Drivebox.jpg"
-        << "   Drivelist box, use to navigate to chosen drive on your computer." << none << false;
-    QTest::newRow("hub system colours start the tip") << Shown::Help1 << Timer::Stopped << 4 << Act::Move
-        << Shown::Help1 << Shown::Help1 << "syscolorcombo.jpg"
-        << "   System color picker, use this to load codes for system colors." << "System Colors" << true;
-    QTest::newRow("hub HTML box leaves a stopped timer stopped") << Shown::Help1 << Timer::Stopped << 38
-        << Act::Move << Shown::Help1 << Shown::Help1 << "htmlcode.jpg"
-        << "   Shows the HTML code of the selected color." << "Html Colors" << false;
-    QTest::newRow("hub Pantone list leaves a running timer running") << Shown::Help1 << Timer::Running << 44
-        << Act::Move << Shown::Help1 << Shown::Help1 << "pantone.jpg"
-        << "   Use this combobox to select a Pantone color." << "Pantone Colors" << true;
+    QTest::newRow("hub drive list") << Shown::Help1 << Timer::Stopped << 1 << Act::Move << Shown::Help1 << Shown::Help1
+                                    << "Drivebox.jpg"
+                                    << "   Drivelist box, use to navigate to chosen drive on your computer." << none
+                                    << false;
+    QTest::newRow("hub system colours start the tip")
+        << Shown::Help1 << Timer::Stopped << 4 << Act::Move << Shown::Help1 << Shown::Help1 << "syscolorcombo.jpg"
+        << "   System color picker, use this to load codes for system colors."
+        << "System Colors" << true;
+    QTest::newRow("hub HTML box leaves a stopped timer stopped")
+        << Shown::Help1 << Timer::Stopped << 38 << Act::Move << Shown::Help1 << Shown::Help1 << "htmlcode.jpg"
+        << "   Shows the HTML code of the selected color."
+        << "Html Colors" << false;
+    QTest::newRow("hub Pantone list leaves a running timer running")
+        << Shown::Help1 << Timer::Running << 44 << Act::Move << Shown::Help1 << Shown::Help1 << "pantone.jpg"
+        << "   Use this combobox to select a Pantone color."
+        << "Pantone Colors" << true;
     QTest::newRow("hub CMYK K field") << Shown::Help1 << Timer::Stopped << 36 << Act::Move << Shown::Help1
-        << Shown::Help1 << "black.jpg" << "   Shows the percentage of black in the selected color." << "CMYK Color"
-        << true;
-    QTest::newRow("hub green scroll bar, 5 pixels high") << Shown::Help1 << Timer::Stopped << 15 << Act::Move
-        << Shown::Help1 << Shown::Help1 << "greenslider.jpg"
+                                      << Shown::Help1 << "black.jpg"
+                                      << "   Shows the percentage of black in the selected color."
+                                      << "CMYK Color" << true;
+    QTest::newRow("hub green scroll bar, 5 pixels high")
+        << Shown::Help1 << Timer::Stopped << 15 << Act::Move << Shown::Help1 << Shown::Help1 << "greenslider.jpg"
         << "   Allows adjustment of the amount of green in selected color." << none << false;
-    QTest::newRow("hub Delphi box ignores a move") << Shown::Help1 << Timer::Stopped << 53 << Act::Move
-        << Shown::Help1 << Shown::Help1 << kDesign << "" << none << false;
-    QTest::newRow("hub Delphi box answers a click") << Shown::Help1 << Timer::Stopped << 53 << Act::Click
-        << Shown::Help1 << Shown::Help1 << "delphicode.jpg" << "   Delphi color code." << none << false;
-    QTest::newRow("hub Java box answers a click") << Shown::Help1 << Timer::Stopped << 54 << Act::Click
-        << Shown::Help1 << Shown::Help1 << "javacode.jpg" << "   Java color code." << none << false;
+    QTest::newRow("hub Delphi box ignores a move") << Shown::Help1 << Timer::Stopped << 53 << Act::Move << Shown::Help1
+                                                   << Shown::Help1 << kDesign << "" << none << false;
+    QTest::newRow("hub Delphi box answers a click")
+        << Shown::Help1 << Timer::Stopped << 53 << Act::Click << Shown::Help1 << Shown::Help1 << "delphicode.jpg"
+        << "   Delphi color code." << none << false;
+    QTest::newRow("hub Java box answers a click")
+        << Shown::Help1 << Timer::Stopped << 54 << Act::Click << Shown::Help1 << Shown::Help1 << "javacode.jpg"
+        << "   Java color code." << none << false;
     QTest::newRow("hub Exit button changes nothing") << Shown::Help1 << Timer::Stopped << 52 << Act::Move
-        << Shown::Help1 << Shown::Help1 << kDesign << "" << none << false;
-    QTest::newRow("safe palette boxes") << Shown::Help3 << Timer::Stopped << 11 << Act::Move << Shown::Help3
-        << Shown::Help3 << "safe.jpg"
+                                                     << Shown::Help1 << Shown::Help1 << kDesign << "" << none << false;
+    QTest::newRow("safe palette boxes")
+        << Shown::Help3 << Timer::Stopped << 11 << Act::Move << Shown::Help3 << Shown::Help3 << "safe.jpg"
         << "   Web safe color picker, clicking here loads web safe color choice as selected color." << none << false;
-    QTest::newRow("safe Delphi box stays on its page") << Shown::Help3 << Timer::Stopped << 12 << Act::Move
-        << Shown::Help3 << Shown::Help3 << "delphicode.jpg" << "   Delphi color code." << none << false;
-    QTest::newRow("safe Pallette button changes nothing") << Shown::Help3 << Timer::Stopped << 49 << Act::Move
-        << Shown::Help3 << Shown::Help3 << kDesign << "" << none << false;
-    QTest::newRow("viewer file list writes its own page") << Shown::Help2 << Timer::Stopped << 3 << Act::Move
-        << Shown::Help2 << Shown::Help2 << "filelist1.jpg"
+    QTest::newRow("safe Delphi box stays on its page")
+        << Shown::Help3 << Timer::Stopped << 12 << Act::Move << Shown::Help3 << Shown::Help3 << "delphicode.jpg"
+        << "   Delphi color code." << none << false;
+    QTest::newRow("safe Pallette button changes nothing")
+        << Shown::Help3 << Timer::Stopped << 49 << Act::Move << Shown::Help3 << Shown::Help3 << kDesign << "" << none
+        << false;
+    QTest::newRow("viewer file list writes its own page")
+        << Shown::Help2 << Timer::Stopped << 3 << Act::Move << Shown::Help2 << Shown::Help2 << "filelist1.jpg"
         << "   Filelist box, use to navigate to a specific file in chosen folder. When you click a image file name, "
            "that image is loaded into the main viewer."
         << none << false;
-    QTest::newRow("viewer Save File starts Common Formats") << Shown::Help2 << Timer::Stopped << 15 << Act::Move
-        << Shown::Help2 << Shown::Help2 << "saveas.jpg"
-        << "   Allows you to save a loaded image file as a .bmp,.jpeg,.gif,.tiff or .png file." << "Common Formats"
-        << true;
-    QTest::newRow("viewer Hex box in its own words") << Shown::Help2 << Timer::Stopped << 22 << Act::Move
-        << Shown::Help2 << Shown::Help2 << "hexdisplay.jpg"
+    QTest::newRow("viewer Save File starts Common Formats")
+        << Shown::Help2 << Timer::Stopped << 15 << Act::Move << Shown::Help2 << Shown::Help2 << "saveas.jpg"
+        << "   Allows you to save a loaded image file as a .bmp,.jpeg,.gif,.tiff or .png file."
+        << "Common Formats" << true;
+    QTest::newRow("viewer Hex box in its own words")
+        << Shown::Help2 << Timer::Stopped << 22 << Act::Move << Shown::Help2 << Shown::Help2 << "hexdisplay.jpg"
         << "   Displays the Hex values for Red,Green and Blue in the selected color." << none << false;
-    QTest::newRow("viewer thumbnail scroll bar changes nothing") << Shown::Help2 << Timer::Stopped << 8
-        << Act::Move << Shown::Help2 << Shown::Help2 << kDesign << "" << none << false;
-    QTest::newRow("custom palette chooser shows the base picture with its own text") << Shown::Help4
-        << Timer::Stopped << 26 << Act::Move << Shown::Help4 << Shown::Help4 << "custom.jpg"
+    QTest::newRow("viewer thumbnail scroll bar changes nothing")
+        << Shown::Help2 << Timer::Stopped << 8 << Act::Move << Shown::Help2 << Shown::Help2 << kDesign << "" << none
+        << false;
+    QTest::newRow("custom palette chooser shows the base picture with its own text")
+        << Shown::Help4 << Timer::Stopped << 26 << Act::Move << Shown::Help4 << Shown::Help4 << "custom.jpg"
         << "   Allows you to choose between Safe and Custom colors." << none << false;
-    QTest::newRow("custom add button loads the palette's picture") << Shown::Help4 << Timer::Stopped << 23
-        << Act::Move << Shown::Help4 << Shown::Help4 << "custom1.jpg"
+    QTest::newRow("custom add button loads the palette's picture")
+        << Shown::Help4 << Timer::Stopped << 23 << Act::Move << Shown::Help4 << Shown::Help4 << "custom1.jpg"
         << "   Add button, after you have selected or captured a color, click the box to the left. Then click the "
            "add button and this color will be saved to your custom pallette"
         << none << false;
 
     // Hand-overs: the hub page in front, written.
-    QTest::newRow("safe Java box hands over") << Shown::Help3 << Timer::Stopped << 23 << Act::Move << Shown::Help1
-        << Shown::Help1 << "javacode.jpg" << "   Java color code." << none << false;
-    QTest::newRow("safe HTML box hands over, timer stopped") << Shown::Help3 << Timer::Stopped << 38 << Act::Move
-        << Shown::Help1 << Shown::Help1 << "htmlcode.jpg" << "   Shows the HTML code of the selected color."
+    QTest::newRow("safe Java box hands over")
+        << Shown::Help3 << Timer::Stopped << 23 << Act::Move << Shown::Help1 << Shown::Help1 << "javacode.jpg"
+        << "   Java color code." << none << false;
+    QTest::newRow("safe HTML box hands over, timer stopped")
+        << Shown::Help3 << Timer::Stopped << 38 << Act::Move << Shown::Help1 << Shown::Help1 << "htmlcode.jpg"
+        << "   Shows the HTML code of the selected color."
         << "Html Colors" << false;
-    QTest::newRow("safe decimal box hands over, timer started") << Shown::Help3 << Timer::Stopped << 40
-        << Act::Move << Shown::Help1 << Shown::Help1 << "decimalcode.jpg"
-        << "   Shows the decimal code of the selected color." << "Decimal Code" << true;
-    QTest::newRow("viewer system colours write nothing into the hub") << Shown::Help2 << Timer::Stopped << 12
-        << Act::Move << Shown::Help1 << Shown::Help1 << kDesign << "" << "System Colors" << true;
-    QTest::newRow("viewer C++ box hands over its own picture") << Shown::Help2 << Timer::Stopped << 40
-        << Act::Move << Shown::Help1 << Shown::Help1 << "cpluscode.jpg"
+    QTest::newRow("safe decimal box hands over, timer started")
+        << Shown::Help3 << Timer::Stopped << 40 << Act::Move << Shown::Help1 << Shown::Help1 << "decimalcode.jpg"
+        << "   Shows the decimal code of the selected color."
+        << "Decimal Code" << true;
+    QTest::newRow("viewer system colours write nothing into the hub")
+        << Shown::Help2 << Timer::Stopped << 12 << Act::Move << Shown::Help1 << Shown::Help1 << kDesign << ""
+        << "System Colors" << true;
+    QTest::newRow("viewer C++ box hands over its own picture")
+        << Shown::Help2 << Timer::Stopped << 40 << Act::Move << Shown::Help1 << Shown::Help1 << "cpluscode.jpg"
         << "   Shows the QuickBasic code of the selected color." << none << false;
-    QTest::newRow("custom file list hands over") << Shown::Help4 << Timer::Stopped << 3 << Act::Move
-        << Shown::Help1 << Shown::Help1 << "filelist.jpg"
+    QTest::newRow("custom file list hands over")
+        << Shown::Help4 << Timer::Stopped << 3 << Act::Move << Shown::Help1 << Shown::Help1 << "filelist.jpg"
         << "   Filelist box, use to navigate to a specific file in chosen folder, click the filelist box for more "
            "info."
         << none << false;
-    QTest::newRow("custom Hide Me hands over") << Shown::Help4 << Timer::Running << 51 << Act::Move
-        << Shown::Help1 << Shown::Help1 << "hide.jpg"
+    QTest::newRow("custom Hide Me hands over")
+        << Shown::Help4 << Timer::Running << 51 << Act::Move << Shown::Help1 << Shown::Help1 << "hide.jpg"
         << "   Hides this program and places an icon in the system tray. Right clicking on the icon shows a popup "
            "menu."
         << "Decimal Code" << true;
 
     // Page changes: the target page in front with what it had (a new load).
-    QTest::newRow("hub Pallette button to the safe palette") << Shown::Help1 << Timer::Stopped << 49
-        << Act::Move << Shown::Help3 << Shown::Help3 << kDesign << "" << "Safe Pallette" << true;
-    QTest::newRow("safe palette chooser to the custom palette") << Shown::Help3 << Timer::Stopped << 26
-        << Act::Move << Shown::Help4 << Shown::Help4 << kDesign << "" << none << false;
-    QTest::newRow("viewer Pallette button to the safe palette") << Shown::Help2 << Timer::Stopped << 49
-        << Act::Move << Shown::Help3 << Shown::Help3 << kDesign << "" << none << false;
+    QTest::newRow("hub Pallette button to the safe palette")
+        << Shown::Help1 << Timer::Stopped << 49 << Act::Move << Shown::Help3 << Shown::Help3 << kDesign << ""
+        << "Safe Pallette" << true;
+    QTest::newRow("safe palette chooser to the custom palette")
+        << Shown::Help3 << Timer::Stopped << 26 << Act::Move << Shown::Help4 << Shown::Help4 << kDesign << "" << none
+        << false;
+    QTest::newRow("viewer Pallette button to the safe palette")
+        << Shown::Help2 << Timer::Stopped << 49 << Act::Move << Shown::Help3 << Shown::Help3 << kDesign << "" << none
+        << false;
 
     // Base resets, and none over the explanation.
-    QTest::newRow("hub screenshot off every hot spot") << Shown::Help1 << Timer::Stopped << 0 << Act::OffHotSpots
-        << Shown::Help1 << Shown::Help1 << "main1.jpg" << kPrompt << none << false;
+    QTest::newRow("hub screenshot off every hot spot")
+        << Shown::Help1 << Timer::Stopped << 0 << Act::OffHotSpots << Shown::Help1 << Shown::Help1 << "main1.jpg"
+        << kPrompt << none << false;
     QTest::newRow("hub background") << Shown::Help1 << Timer::Stopped << 0 << Act::Background << Shown::Help1
-        << Shown::Help1 << "main1.jpg" << kPrompt << none << false;
+                                    << Shown::Help1 << "main1.jpg" << kPrompt << none << false;
     QTest::newRow("hub explanation label: no reset") << Shown::Help1 << Timer::Stopped << 0 << Act::OverLabel
-        << Shown::Help1 << Shown::Help1 << kDesign << "" << none << false;
+                                                     << Shown::Help1 << Shown::Help1 << kDesign << "" << none << false;
     QTest::newRow("viewer background") << Shown::Help2 << Timer::Stopped << 0 << Act::Background << Shown::Help2
-        << Shown::Help2 << "filelist2.jpg" << kPrompt << none << false;
-    QTest::newRow("safe screenshot off every hot spot") << Shown::Help3 << Timer::Stopped << 0
-        << Act::OffHotSpots << Shown::Help3 << Shown::Help3 << "safe1.jpg" << kPrompt << none << false;
+                                       << Shown::Help2 << "filelist2.jpg" << kPrompt << none << false;
+    QTest::newRow("safe screenshot off every hot spot")
+        << Shown::Help3 << Timer::Stopped << 0 << Act::OffHotSpots << Shown::Help3 << Shown::Help3 << "safe1.jpg"
+        << kPrompt << none << false;
     QTest::newRow("custom background") << Shown::Help4 << Timer::Stopped << 0 << Act::Background << Shown::Help4
-        << Shown::Help4 << "custom.jpg" << kPrompt << none << false;
-    QTest::newRow("custom explanation label: no reset") << Shown::Help4 << Timer::Stopped << 0 << Act::OverLabel
-        << Shown::Help4 << Shown::Help4 << kDesign << "" << none << false;
+                                       << Shown::Help4 << "custom.jpg" << kPrompt << none << false;
+    QTest::newRow("custom explanation label: no reset")
+        << Shown::Help4 << Timer::Stopped << 0 << Act::OverLabel << Shown::Help4 << Shown::Help4 << kDesign << ""
+        << none << false;
 }
 
 void TestHelpPages::hotSpots()
@@ -471,9 +486,9 @@ void TestHelpPages::pageChangesAmongTheFourPages()
         Shown then;
     };
     const Step steps[] = {
-        {Shown::Help1, 49, Act::Move, Shown::Help3},    {Shown::Help3, 26, Act::Move, Shown::Help4},
-        {Shown::Help4, 7, Act::Move, Shown::Help1},     {Shown::Help1, 3, Act::Release, Shown::Help2},
-        {Shown::Help2, 49, Act::Move, Shown::Help3},    {Shown::Help3, 41, Act::Move, Shown::Help1},
+        {Shown::Help1, 49, Act::Move, Shown::Help3},   {Shown::Help3, 26, Act::Move, Shown::Help4},
+        {Shown::Help4, 7, Act::Move, Shown::Help1},    {Shown::Help1, 3, Act::Release, Shown::Help2},
+        {Shown::Help2, 49, Act::Move, Shown::Help3},   {Shown::Help3, 41, Act::Move, Shown::Help1},
         {Shown::Help1, 3, Act::Release, Shown::Help2}, {Shown::Help2, 26, Act::Move, Shown::Help1},
     };
     frmHelp1::Get().Show();

@@ -34,10 +34,7 @@ constexpr int32_t kLightYellow = 0x00C0FFFF;
 frmInfo& Links() { return frmInfo::Get(); }
 
 // The real pointer, through the X server.
-bool Xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 
 bool PointAt(QWidget* widget, QPoint at)
 {

@@ -33,7 +33,8 @@ int main(int argc, char** argv)
             probe.cmdRect_Click();
             line = QFileInfo(probe.ImageFile()).fileName();
             QTest::mouseClick(frmRectangle::Get().Picture1, Qt::LeftButton, {}, QPoint(20, 20));
-            if (frmRectangle::Get().isVisible() || !QFileInfo::exists(vb::ProgramFile(QStringLiteral("/Capture/TempRect.bmp"))))
+            if (frmRectangle::Get().isVisible()
+                || !QFileInfo::exists(vb::ProgramFile(QStringLiteral("/Capture/TempRect.bmp"))))
                 return 3;
             line += QStringLiteral(" TempRect.bmp");
         } else {

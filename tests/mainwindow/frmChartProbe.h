@@ -5,7 +5,10 @@
 
 class frmChartProbe {
 public:
-    explicit frmChartProbe(frmChart& form) : form(form) {}
+    explicit frmChartProbe(frmChart& form)
+        : form(form)
+    {
+    }
 
     // The colour display: the colour it shows and its two writers.
     int32_t Color() const { return form.mColor; }

@@ -205,7 +205,8 @@ void TestAbout::aLineRisesCentredInItsColour()
     int brightest = 0;
     const QRect text = TextArea(frame, brightest);
     QVERIFY(!text.isEmpty());
-    QVERIFY2(text.top() >= top && text.bottom() < top + 20, qPrintable(QStringLiteral("%1..%2").arg(text.top()).arg(text.bottom())));
+    QVERIFY2(text.top() >= top && text.bottom() < top + 20,
+             qPrintable(QStringLiteral("%1..%2").arg(text.top()).arg(text.bottom())));
     QVERIFY(qAbs((text.left() + text.right()) - (frame.width() - 1)) <= 3);
     // At 100 the line's colour is (109, 109, 255): no text pixel is brighter.
     QVERIFY2(brightest <= 109 && brightest >= 95, qPrintable(QString::number(brightest)));

@@ -56,7 +56,10 @@ QString Difference(const QImage& image, const QImage& expected)
 {
     if (image.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(image.width()).arg(image.height()).arg(expected.width()).arg(expected.height());
+            .arg(image.width())
+            .arg(image.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != expected.pixel(x, y))
@@ -77,10 +80,21 @@ void Xdotool(const QStringList& arguments)
 QStringList Drag(QPoint from, QPoint to, int button)
 {
     const QString b = QString::number(button);
-    return {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-            QStringLiteral("mousedown"), b, QStringLiteral("mousemove"), QString::number((from.x() + to.x()) / 2),
-            QString::number((from.y() + to.y()) / 2), QStringLiteral("mousemove"), QString::number(to.x()),
-            QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mouseup"), b};
+    return {QStringLiteral("mousemove"),
+            QString::number(from.x()),
+            QString::number(from.y()),
+            QStringLiteral("mousedown"),
+            b,
+            QStringLiteral("mousemove"),
+            QString::number((from.x() + to.x()) / 2),
+            QString::number((from.y() + to.y()) / 2),
+            QStringLiteral("mousemove"),
+            QString::number(to.x()),
+            QString::number(to.y()),
+            QStringLiteral("sleep"),
+            QStringLiteral("0.1"),
+            QStringLiteral("mouseup"),
+            b};
 }
 
 // Closes the next message box by its OK button, keeping its text.
@@ -191,8 +205,9 @@ void TestCapture::theMenuThatStartsItIsNotInIt()
     QTimer::singleShot(300, [&xdotool] {
         forms::Menu& menu = *Chart().mnuCapture;
         const QPoint at = menu.mapToGlobal(menu.actionGeometry(Chart().mnuScreen).center());
-        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
     });
     QTimer::singleShot(0, [] { forms::PopupMenu(*Chart().mnuCapture); });
     QVERIFY(QTest::qWaitFor([&] { return frmChartProbe(Chart()).ImageFile() != before && Chart().Visible(); }, 10000));
@@ -206,11 +221,11 @@ void TestCapture::numbersPerRun_data()
     QTest::addColumn<QStringList>("files");
     QTest::newRow("two full") << QStringList{QStringLiteral("full,full")}
                               << QStringList{QStringLiteral("TempImg1.bmp"), QStringLiteral("TempImg2.bmp")};
-    QTest::newRow("rectangle, then full") << QStringList{QStringLiteral("rect,full")}
-                                          << QStringList{QStringLiteral("TempImg1.bmp"), QStringLiteral("TempImg2.bmp"),
-                                                         QStringLiteral("TempRect.bmp")};
-    QTest::newRow("a restart begins at 1") << QStringList{QStringLiteral("full"), QStringLiteral("full")}
-                                           << QStringList{QStringLiteral("TempImg1.bmp")};
+    QTest::newRow("rectangle, then full")
+        << QStringList{QStringLiteral("rect,full")}
+        << QStringList{QStringLiteral("TempImg1.bmp"), QStringLiteral("TempImg2.bmp"), QStringLiteral("TempRect.bmp")};
+    QTest::newRow("a restart begins at 1")
+        << QStringList{QStringLiteral("full"), QStringLiteral("full")} << QStringList{QStringLiteral("TempImg1.bmp")};
 }
 
 void TestCapture::numbersPerRun()
@@ -232,7 +247,8 @@ void TestCapture::numbersPerRun()
     for (const QString& run : runs) {
         int n = 0;
         for (const QString& kind : run.split(QLatin1Char(',')))
-            expectedWritten << QStringLiteral("TempImg%1.bmp").arg(++n) + (kind == QLatin1String("rect") ? QStringLiteral(" TempRect.bmp") : QString());
+            expectedWritten << QStringLiteral("TempImg%1.bmp").arg(++n)
+                    + (kind == QLatin1String("rect") ? QStringLiteral(" TempRect.bmp") : QString());
     }
     QCOMPARE(written, expectedWritten);
     QDir capture(folder.path() + QStringLiteral("/Capture"));
@@ -242,8 +258,8 @@ void TestCapture::numbersPerRun()
 void TestCapture::StartRectangle()
 {
     QTimer::singleShot(0, [] { frmChartProbe(Chart()).cmdRect_Click(); });
-    QVERIFY(QTest::qWaitFor([] { return frmRectangle::Get().isVisible() && frmRectangle::Get().windowHandle()->isExposed(); },
-                            10000));
+    QVERIFY(QTest::qWaitFor(
+        [] { return frmRectangle::Get().isVisible() && frmRectangle::Get().windowHandle()->isExposed(); }, 10000));
     QTest::qWait(100);
 }
 
@@ -259,7 +275,8 @@ void TestCapture::rectangles_data()
     QTest::newRow("bottom-right to top-left") << QPoint(110, 70) << QPoint(10, 20) << 1 << QRect(10, 20, 100, 50);
     QTest::newRow("a click") << QPoint(51, 63) << QPoint(51, 63) << 1 << QRect(51, 63, 1, 1);
     QTest::newRow("one column") << QPoint(300, 90) << QPoint(300, 10) << 1 << QRect(300, 10, 1, 80);
-    QTest::newRow("right button: the press point") << QPoint(200, 150) << QPoint(260, 190) << 3 << QRect(200, 150, 1, 1);
+    QTest::newRow("right button: the press point")
+        << QPoint(200, 150) << QPoint(260, 190) << 3 << QRect(200, 150, 1, 1);
 }
 
 void TestCapture::rectangles()

@@ -67,18 +67,14 @@ void TestColourDisplay::codeBoxes_data()
 {
     QTest::addColumn<int>("colour");
     QTest::addColumn<QStringList>("texts"); // constant, C++, RGB(), decimal, HTML, VB hex, Delphi, Java
-    QTest::newRow("black") << 0
-                           << QStringList{"vbBlack", "0x00000000", "RGB(0, 0, 0)", "0", "#000000", "&H000000&",
-                                          "$00000000", "0x000000"};
-    QTest::newRow("orange") << 0x0080FF
-                            << QStringList{"N/A", "0x000080FF", "RGB(255, 128, 0)", "33023", "#FF8000", "&H0080FF&",
-                                           "$000080FF", "0xFF8000"};
-    QTest::newRow("18, 52, 86") << 0x563412
-                                << QStringList{"N/A", "0x00563412", "RGB(18, 52, 86)", "5649426", "#123456",
-                                               "&H563412&", "$00563412", "0x123456"};
-    QTest::newRow("white") << 0xFFFFFF
-                           << QStringList{"vbWhite", "0x00FFFFFF", "RGB(255, 255, 255)", "16777215", "#FFFFFF",
-                                          "&HFFFFFF&", "$00FFFFFF", "0xFFFFFF"};
+    QTest::newRow("black") << 0 << QStringList{"vbBlack", "0x00000000", "RGB(0, 0, 0)", "0",
+                                               "#000000", "&H000000&",  "$00000000",    "0x000000"};
+    QTest::newRow("orange") << 0x0080FF << QStringList{"N/A",     "0x000080FF", "RGB(255, 128, 0)", "33023",
+                                                       "#FF8000", "&H0080FF&",  "$000080FF",        "0xFF8000"};
+    QTest::newRow("18, 52, 86") << 0x563412 << QStringList{"N/A",     "0x00563412", "RGB(18, 52, 86)", "5649426",
+                                                           "#123456", "&H563412&",  "$00563412",       "0x123456"};
+    QTest::newRow("white") << 0xFFFFFF << QStringList{"vbWhite", "0x00FFFFFF", "RGB(255, 255, 255)", "16777215",
+                                                      "#FFFFFF", "&HFFFFFF&",  "$00FFFFFF",          "0xFFFFFF"};
 }
 
 void TestColourDisplay::codeBoxes()
@@ -137,9 +133,9 @@ void TestColourDisplay::theLowestSystemColourWins()
 {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Active, QPalette::Window, QColor(200, 200, 200)); // 4 is not white
-    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 128));  // nor 2
-    palette.setColor(QPalette::Active, QPalette::Base, Qt::white);               // 5
-    palette.setColor(QPalette::Active, QPalette::Light, Qt::white);              // 20
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 128)); // nor 2
+    palette.setColor(QPalette::Active, QPalette::Base, Qt::white); // 5
+    palette.setColor(QPalette::Active, QPalette::Light, Qt::white); // 20
     QApplication::setPalette(palette);
     frmChartProbe(*chart).SetColor(0xFFFFFF);
     frmChartProbe(*chart).ShowColor();

@@ -118,7 +118,9 @@ void ChooseMode(int16_t mode)
 QImage OnScreen(const QRect& area)
 {
     const QPoint origin = Chart().mapToGlobal(area.topLeft());
-    return QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), area.width(), area.height()).toImage();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), area.width(), area.height())
+        .toImage();
 }
 
 // The first pixel of `area` where the screen does not show the kept image.
@@ -147,7 +149,7 @@ void Xdotool(const QStringList& arguments)
 void ResizeFromOutside(QSize size)
 {
     Xdotool({QStringLiteral("windowsize"), QString::number(Chart().winId()), QString::number(size.width()),
-        QString::number(size.height())});
+             QString::number(size.height())});
     QTRY_COMPARE(Chart().size(), size);
     Settle();
 }
@@ -281,7 +283,9 @@ void TestDisplay::dragStepRepaintsWhatChanged()
     // Every control that looks different now was painted, and every other
     // one only beneath those; the window itself repainted only where its
     // drawing changed and beneath the controls that changed.
-    const auto place = [&chart](QWidget* control) { return QRect(control->mapTo(&chart, QPoint(0, 0)), control->size()); };
+    const auto place = [&chart](QWidget* control) {
+        return QRect(control->mapTo(&chart, QPoint(0, 0)), control->size());
+    };
     QRegion changedControls;
     QStringList wrong;
     for (auto it = looksAfter.begin(); it != looksAfter.end(); ++it) {
@@ -300,18 +304,20 @@ void TestDisplay::dragStepRepaintsWhatChanged()
     const QRegion drawn = ChangedPixels(before, after, 0);
     QVERIFY(!drawn.isEmpty());
     const QRect missed = (drawn - form).boundingRect();
-    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("drawn but not repainted: %1 x %2 at (%3, %4)")
-                                              .arg(missed.width())
-                                              .arg(missed.height())
-                                              .arg(missed.x())
-                                              .arg(missed.y())));
+    QVERIFY2(missed.isEmpty(),
+             qPrintable(QStringLiteral("drawn but not repainted: %1 x %2 at (%3, %4)")
+                            .arg(missed.width())
+                            .arg(missed.height())
+                            .arg(missed.x())
+                            .arg(missed.y())));
     // A shape repaints its bounding box: a marker's corners lie up to 8
     // pixels from the circle.
     const QRegion needless = form - ChangedPixels(before, after, 8) - changedControls;
-    QVERIFY2(needless.isEmpty(), qPrintable(QStringLiteral("repainted without a change: %1 pixels around (%2, %3)")
-                                                .arg(needless.boundingRect().width() * needless.boundingRect().height())
-                                                .arg(needless.boundingRect().x())
-                                                .arg(needless.boundingRect().y())));
+    QVERIFY2(needless.isEmpty(),
+             qPrintable(QStringLiteral("repainted without a change: %1 pixels around (%2, %3)")
+                            .arg(needless.boundingRect().width() * needless.boundingRect().height())
+                            .arg(needless.boundingRect().x())
+                            .arg(needless.boundingRect().y())));
 }
 
 void TestDisplay::sameContentPaintsNothing_data()
@@ -319,10 +325,10 @@ void TestDisplay::sameContentPaintsNothing_data()
     QTest::addColumn<Change>("rewrite");
     frmChart& chart = Chart();
     QTest::newRow("text box text") << Change([&chart] { chart.Text1->SetText(chart.Text1->Text()); });
-    QTest::newRow("code box colour")
-        << Change([&chart] { chart.txtColor[1]->SetForeColor(chart.txtColor[1]->ForeColor()); });
-    QTest::newRow("swatch colour")
-        << Change([&chart] { chart.lblSelColor->SetBackColor(chart.lblSelColor->BackColor()); });
+    QTest::newRow("code box colour") << Change(
+        [&chart] { chart.txtColor[1]->SetForeColor(chart.txtColor[1]->ForeColor()); });
+    QTest::newRow("swatch colour") << Change(
+        [&chart] { chart.lblSelColor->SetBackColor(chart.lblSelColor->BackColor()); });
     QTest::newRow("label caption") << Change([&chart] { chart.lblPantone->SetCaption(chart.lblPantone->Caption()); });
     QTest::newRow("scroll bar value") << Change([&chart] { chart.hsbShade->SetValue(chart.hsbShade->Value()); });
     QTest::newRow("shown image") << Change([&chart] { chart.imgExit->SetVisible(true); });
@@ -451,7 +457,8 @@ void TestDisplay::erasedFrameLeavesNoRing()
     const QImage& image = chart.Image();
     const QImage& background = chart.Picture();
     const auto far = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) > 3 || std::abs(qGreen(a) - qGreen(b)) > 3 || std::abs(qBlue(a) - qBlue(b)) > 3;
+        return std::abs(qRed(a) - qRed(b)) > 3 || std::abs(qGreen(a) - qGreen(b)) > 3
+            || std::abs(qBlue(a) - qBlue(b)) > 3;
     };
     for (int y = first.Top - 3; y < first.Bottom + 3; ++y)
         for (int x = first.Left - 3; x < first.Right; ++x)

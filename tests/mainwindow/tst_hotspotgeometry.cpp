@@ -58,18 +58,54 @@ QRect ControlRect(const QString& name)
     // Every other control the pages name is a direct member of the window.
     QWidget* named = nullptr;
     const std::pair<const char*, QWidget*> controls[] = {
-        {"Drive", c.Drive}, {"Folder", c.Folder}, {"FileList", c.FileList}, {"cboSysColors", c.cboSysColors},
-        {"imageLoad", c.imageLoad}, {"imgSave", c.imgSave}, {"imgCopy", c.imgCopy}, {"imgPrint", c.imgPrint},
-        {"chkHex", c.chkHex}, {"hsbShade", c.hsbShade}, {"fraQBColors", c.fraQBColors}, {"optH", c.optH},
-        {"optS", c.optS}, {"optB", c.optB}, {"chkWeb", c.chkWeb}, {"txtH", c.txtH}, {"txtS", c.txtS},
-        {"txtB", c.txtB}, {"Text1", c.Text1}, {"Text2", c.Text2}, {"Text3", c.Text3}, {"txtCyan", c.txtCyan},
-        {"txtMagenta", c.txtMagenta}, {"txtYellow", c.txtYellow}, {"txtK", c.txtK}, {"lblSelColor", c.lblSelColor},
-        {"Label2", c.Label2}, {"lblSpyColor", c.lblSpyColor}, {"cboPantone", c.cboPantone},
-        {"lblPantone", c.lblPantone}, {"imgCapture", c.imgCapture}, {"imgRect", c.imgRect},
-        {"imgPicker", c.imgPicker}, {"imgPreset", c.imgPreset}, {"imgHelp", c.imgHelp}, {"imgHide", c.imgHide},
-        {"imgExit", c.imgExit}, {"cmbPreset", c.cmbPreset}, {"lblADDColor", c.lblADDColor}, {"imgADD", c.imgADD},
-        {"HMove", c.HMove}, {"VMove", c.VMove}, {"ScaleBar", c.ScaleBar}, {"ScaleMeter", c.ScaleMeter},
-        {"Picture1", c.Picture1}, {"Picture2", c.Picture2}, {"IconScroll", c.IconScroll}, {"lblInfo", c.lblInfo},
+        {"Drive", c.Drive},
+        {"Folder", c.Folder},
+        {"FileList", c.FileList},
+        {"cboSysColors", c.cboSysColors},
+        {"imageLoad", c.imageLoad},
+        {"imgSave", c.imgSave},
+        {"imgCopy", c.imgCopy},
+        {"imgPrint", c.imgPrint},
+        {"chkHex", c.chkHex},
+        {"hsbShade", c.hsbShade},
+        {"fraQBColors", c.fraQBColors},
+        {"optH", c.optH},
+        {"optS", c.optS},
+        {"optB", c.optB},
+        {"chkWeb", c.chkWeb},
+        {"txtH", c.txtH},
+        {"txtS", c.txtS},
+        {"txtB", c.txtB},
+        {"Text1", c.Text1},
+        {"Text2", c.Text2},
+        {"Text3", c.Text3},
+        {"txtCyan", c.txtCyan},
+        {"txtMagenta", c.txtMagenta},
+        {"txtYellow", c.txtYellow},
+        {"txtK", c.txtK},
+        {"lblSelColor", c.lblSelColor},
+        {"Label2", c.Label2},
+        {"lblSpyColor", c.lblSpyColor},
+        {"cboPantone", c.cboPantone},
+        {"lblPantone", c.lblPantone},
+        {"imgCapture", c.imgCapture},
+        {"imgRect", c.imgRect},
+        {"imgPicker", c.imgPicker},
+        {"imgPreset", c.imgPreset},
+        {"imgHelp", c.imgHelp},
+        {"imgHide", c.imgHide},
+        {"imgExit", c.imgExit},
+        {"cmbPreset", c.cmbPreset},
+        {"lblADDColor", c.lblADDColor},
+        {"imgADD", c.imgADD},
+        {"HMove", c.HMove},
+        {"VMove", c.VMove},
+        {"ScaleBar", c.ScaleBar},
+        {"ScaleMeter", c.ScaleMeter},
+        {"Picture1", c.Picture1},
+        {"Picture2", c.Picture2},
+        {"IconScroll", c.IconScroll},
+        {"lblInfo", c.lblInfo},
     };
     for (const auto& [known, control] : controls) {
         if (name == QLatin1String(known))
@@ -144,10 +180,19 @@ void TestHotSpotGeometry::liesOverItsControl()
         const double shared = common.width() * common.height()
             / std::min(mapped.width() * mapped.height(), control.width() * control.height());
         if (Outside(mapped.center(), control) > kResidual || shared < kMostOf)
-            misplaced << QStringLiteral("Image%1 over %2: shares %11, hot spot (%3, %4) %5 x %6, control (%7, %8) %9 x %10")
-                             .arg(spot.image).arg(name).arg(mapped.x(), 0, 'f', 1).arg(mapped.y(), 0, 'f', 1)
-                             .arg(mapped.width(), 0, 'f', 1).arg(mapped.height(), 0, 'f', 1).arg(control.x())
-                             .arg(control.y()).arg(control.width()).arg(control.height()).arg(shared, 0, 'f', 2);
+            misplaced << QStringLiteral(
+                             "Image%1 over %2: shares %11, hot spot (%3, %4) %5 x %6, control (%7, %8) %9 x %10")
+                             .arg(spot.image)
+                             .arg(name)
+                             .arg(mapped.x(), 0, 'f', 1)
+                             .arg(mapped.y(), 0, 'f', 1)
+                             .arg(mapped.width(), 0, 'f', 1)
+                             .arg(mapped.height(), 0, 'f', 1)
+                             .arg(control.x())
+                             .arg(control.y())
+                             .arg(control.width())
+                             .arg(control.height())
+                             .arg(shared, 0, 'f', 2);
         ++checked;
     }
     QVERIFY(checked > 30);

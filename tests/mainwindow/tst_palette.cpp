@@ -204,8 +204,8 @@ void TestPalette::safePaletteColours()
     if (wholeSquare) {
         // Nothing beyond the 15 x 15 square: the column right of it and the
         // row below show the background picture.
-        for (const QPoint beside : {QPoint(square.right() + 1, square.center().y()),
-                                    QPoint(square.center().x(), square.bottom() + 1)})
+        for (const QPoint beside :
+             {QPoint(square.right() + 1, square.center().y()), QPoint(square.center().x(), square.bottom() + 1)})
             QCOMPARE(Chart().Point(beside.x(), beside.y()), Background(beside));
     }
     QVERIFY(FramedAt(1));
@@ -260,23 +260,22 @@ void TestPalette::readingTheColourFile_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<int>>("expected"); // entries 0, 1, 2, 3 and 224
 
-    QTest::newRow("three lines: the last repeats") << true << QByteArray(" 1 \r\n 2 \r\n 3 \r\n")
-                                                   << QList<int>{1, 2, 3, 3, 3};
+    QTest::newRow("three lines: the last repeats")
+        << true << QByteArray(" 1 \r\n 2 \r\n 3 \r\n") << QList<int>{1, 2, 3, 3, 3};
     QTest::newRow("no file: all black") << false << QByteArray() << QList<int>{0, 0, 0, 0, 0};
     QTest::newRow("empty file") << true << QByteArray() << QList<int>{0, 0, 0, 0, 0};
-    QTest::newRow("a line without a number") << true << QByteArray(" 5 \r\nabc\r\n 7 \r\n")
-                                             << QList<int>{5, 0, 7, 7, 7};
-    QTest::newRow("a number beyond 32 bits stays 0")
-        << true << QByteArray(" 5 \r\n 4294967296 \r\n-2147483648 \r\n") << QList<int>{5, 0, INT32_MIN, INT32_MIN,
-                                                                                    INT32_MIN};
-    QTest::newRow("fractions round half to even") << true << QByteArray("2.5\r\n3.5\r\n 12abc \r\n")
-                                                  << QList<int>{2, 4, 12, 12, 12};
+    QTest::newRow("a line without a number")
+        << true << QByteArray(" 5 \r\nabc\r\n 7 \r\n") << QList<int>{5, 0, 7, 7, 7};
+    QTest::newRow("a number beyond 32 bits stays 0") << true << QByteArray(" 5 \r\n 4294967296 \r\n-2147483648 \r\n")
+                                                     << QList<int>{5, 0, INT32_MIN, INT32_MIN, INT32_MIN};
+    QTest::newRow("fractions round half to even")
+        << true << QByteArray("2.5\r\n3.5\r\n 12abc \r\n") << QList<int>{2, 4, 12, 12, 12};
     QTest::newRow("blanks anywhere, LF endings") << true << QByteArray("  6 5 \n\t9\n") << QList<int>{65, 9, 9, 9, 9};
     QList<int64_t> many;
     for (int k = 1; k <= 230; ++k)
         many << k * 1000;
-    QTest::newRow("lines past 225 are ignored") << true << FileLines(many)
-                                                << QList<int>{1000, 2000, 3000, 4000, 225000};
+    QTest::newRow("lines past 225 are ignored")
+        << true << FileLines(many) << QList<int>{1000, 2000, 3000, 4000, 225000};
 }
 
 void TestPalette::readingTheColourFile()
@@ -485,10 +484,10 @@ void TestPalette::withoutTheImagesFolder()
     QVERIFY(QDir().rename(images, gone));
     const auto restore = qScopeGuard([&] { QDir().rename(gone, images); });
     // The tool buttons' faces are part of the program.
-    for (const char* name : {"imgADD", "cmdADD", "imgExit", "cmdExit", "imgPreset", "cmdPreset", "imgCapture",
-                             "cmdCapture", "imgHide", "cmdHide", "imgPicker", "cmdPicker", "imageLoad", "cmdLoad",
-                             "imgSave", "cmdSave", "imgCopy", "cmdCopy", "imgPrint", "cmdPrint", "imgRect",
-                             "cmdRect", "imgHelp", "cmdHelp"})
+    for (const char* name :
+         {"imgADD",  "cmdADD",  "imgExit",   "cmdExit",   "imgPreset", "cmdPreset", "imgCapture", "cmdCapture",
+          "imgHide", "cmdHide", "imgPicker", "cmdPicker", "imageLoad", "cmdLoad",   "imgSave",    "cmdSave",
+          "imgCopy", "cmdCopy", "imgPrint",  "cmdPrint",  "imgRect",   "cmdRect",   "imgHelp",    "cmdHelp"})
         QVERIFY2(!frmChartProbe::FormPicture(QLatin1String(name)).isNull(), name);
     // A missing background leaves the window without one, and the views still switch.
     OpenSafePalette();
@@ -512,14 +511,13 @@ void TestPalette::hugeColourFiles_data()
     QTest::addColumn<qint64>("size");
     // A line far longer than any number is damaged: read as a failed read,
     // which keeps the text of the line before (none at first: 0).
-    QTest::newRow("palette: one line of digits") << "usercolors.cps" << QByteArray() << '1' << QByteArray()
-                                                 << QList<int>{0, 0, 0, 0} << kSize;
+    QTest::newRow("palette: one line of digits")
+        << "usercolors.cps" << QByteArray() << '1' << QByteArray() << QList<int>{0, 0, 0, 0} << kSize;
     QTest::newRow("palette: a damaged line between numbers")
         << "usercolors.cps" << QByteArray(" 5 \r\n") << ' ' << QByteArray("9\r\n 7 \r\n") << QList<int>{5, 5, 7, 7}
         << kSize;
-    QTest::newRow("palette: 225 lines, then a huge one")
-        << "usercolors.cps" << FileLines(QList<int64_t>(225, 4)) << '8' << QByteArray() << QList<int>{4, 4, 4, 4}
-        << kSize;
+    QTest::newRow("palette: 225 lines, then a huge one") << "usercolors.cps" << FileLines(QList<int64_t>(225, 4)) << '8'
+                                                         << QByteArray() << QList<int>{4, 4, 4, 4} << kSize;
     QTest::newRow("last colour: one line of blanks, then a number")
         << "lastcolor.cps" << QByteArray() << ' ' << QByteArray("255 \r\n") << QList<int>{0} << kSize;
 }

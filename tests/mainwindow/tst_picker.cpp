@@ -50,7 +50,8 @@ QStringList Described(const QList<SeenBox>& boxes)
         const bool boing = !box.cuesBefore.isEmpty() && box.cuesBefore.last() == QLatin1String("BOING")
             && box.cuesBefore.count(QStringLiteral("BOING")) == i + 1;
         const bool plain = box.icon == QMessageBox::NoIcon && box.buttons == QMessageBox::Ok;
-        described << box.title + QLatin1Char('|') + box.text + (boing ? QString() : QStringLiteral(" (no BOING before)"))
+        described << box.title + QLatin1Char('|') + box.text
+                + (boing ? QString() : QStringLiteral(" (no BOING before)"))
                 + (plain ? QString() : QStringLiteral(" (not a plain OK box)"));
     }
     return described;
@@ -107,7 +108,8 @@ int32_t SurfaceAt(int x, int y) { return Chart().Point(x, y); }
 QString Channels(int32_t c)
 {
     const frmChart& chart = Chart();
-    const QString fields = chart.Text1->Text() + QLatin1Char(',') + chart.Text2->Text() + QLatin1Char(',') + chart.Text3->Text();
+    const QString fields = chart.Text1->Text() + QLatin1Char(',') + chart.Text2->Text() + QLatin1Char(',')
+        + chart.Text3->Text();
     const QString expected = QStringLiteral("%1,%2,%3").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
     return fields == expected ? QString() : fields + QStringLiteral(" for ") + expected;
 }
@@ -268,17 +270,28 @@ void TestPicker::fieldPressesInHueMode_data()
     QTest::addColumn<bool>("hit");
 
     // Red puts the marker at the top right corner (393, 10).
-    QTest::newRow("top left corner") << QPointF(138, 10) << QPoint(138, 10) << "0" << "100" << 0xFFFFFF << true;
-    QTest::newRow("bottom right corner") << QPointF(393, 265) << QPoint(393, 265) << "100" << "0" << 0 << true;
-    QTest::newRow("bottom left corner") << QPointF(138, 265) << QPoint(138, 265) << "0" << "0" << 0 << true;
-    QTest::newRow("right edge x = 393") << QPointF(393, 137) << QPoint(393, 137) << "100" << "50" << -1 << true;
-    QTest::newRow("halves to even 200.5, 100.5") << QPointF(200.5, 100.5) << QPoint(200, 100) << "24" << "64" << -1 << true;
-    QTest::newRow("halves to even 201.5, 99.5") << QPointF(201.5, 99.5) << QPoint(202, 100) << "25" << "64" << -1 << true;
-    QTest::newRow("x = 394 misses") << QPointF(394, 137) << QPoint(393, 10) << "100" << "100" << 0x0000FF << false;
-    QTest::newRow("x = 393.5 misses") << QPointF(393.5, 137) << QPoint(393, 10) << "100" << "100" << 0x0000FF << false;
-    QTest::newRow("x = 137.9 misses") << QPointF(137.9, 137) << QPoint(393, 10) << "100" << "100" << 0x0000FF << false;
-    QTest::newRow("y = 9.5 misses") << QPointF(200, 9.5) << QPoint(393, 10) << "100" << "100" << 0x0000FF << false;
-    QTest::newRow("y = 265.5 misses") << QPointF(200, 265.5) << QPoint(393, 10) << "100" << "100" << 0x0000FF << false;
+    QTest::newRow("top left corner") << QPointF(138, 10) << QPoint(138, 10) << "0"
+                                     << "100" << 0xFFFFFF << true;
+    QTest::newRow("bottom right corner") << QPointF(393, 265) << QPoint(393, 265) << "100"
+                                         << "0" << 0 << true;
+    QTest::newRow("bottom left corner") << QPointF(138, 265) << QPoint(138, 265) << "0"
+                                        << "0" << 0 << true;
+    QTest::newRow("right edge x = 393") << QPointF(393, 137) << QPoint(393, 137) << "100"
+                                        << "50" << -1 << true;
+    QTest::newRow("halves to even 200.5, 100.5") << QPointF(200.5, 100.5) << QPoint(200, 100) << "24"
+                                                 << "64" << -1 << true;
+    QTest::newRow("halves to even 201.5, 99.5") << QPointF(201.5, 99.5) << QPoint(202, 100) << "25"
+                                                << "64" << -1 << true;
+    QTest::newRow("x = 394 misses") << QPointF(394, 137) << QPoint(393, 10) << "100"
+                                    << "100" << 0x0000FF << false;
+    QTest::newRow("x = 393.5 misses") << QPointF(393.5, 137) << QPoint(393, 10) << "100"
+                                      << "100" << 0x0000FF << false;
+    QTest::newRow("x = 137.9 misses") << QPointF(137.9, 137) << QPoint(393, 10) << "100"
+                                      << "100" << 0x0000FF << false;
+    QTest::newRow("y = 9.5 misses") << QPointF(200, 9.5) << QPoint(393, 10) << "100"
+                                    << "100" << 0x0000FF << false;
+    QTest::newRow("y = 265.5 misses") << QPointF(200, 265.5) << QPoint(393, 10) << "100"
+                                      << "100" << 0x0000FF << false;
 }
 
 void TestPicker::fieldPressesInHueMode()
@@ -332,8 +345,8 @@ void TestPicker::sliderPressesInHueMode_data()
     QTest::newRow("x = 404.9 misses") << blue << QPointF(404.9, 100) << "240" << 95 << blue;
     // S 75 and B 80: each channel c becomes ((255 - c) * 25 / 100 + c) * 80 / 100.
     QTest::newRow("red toward white and dimmed") << Middle << QPointF(410, 10) << "360" << 10 << Colour(204, 51, 51);
-    QTest::newRow("blue-green toward white and dimmed") << Middle << QPointF(410, 100) << "232" << 100
-                                                        << Colour(51, 69, 204);
+    QTest::newRow("blue-green toward white and dimmed")
+        << Middle << QPointF(410, 100) << "232" << 100 << Colour(51, 69, 204);
 }
 
 void TestPicker::sliderPressesInHueMode()
@@ -388,7 +401,8 @@ void TestPicker::dragsPickOnlyWithTheLeftButtonAlone()
         QTest::mousePress(&chart, Qt::MouseButton(button), {}, QPoint(200, 100));
     QCOMPARE(Marker(), QPoint(200, 100));
     QTest::mouseMove(&chart, moveTo);
-    const QString shown = chart.txtH->Text() + QLatin1Char(',') + chart.txtS->Text() + QLatin1Char(',') + chart.txtB->Text();
+    const QString shown = chart.txtH->Text() + QLatin1Char(',') + chart.txtS->Text() + QLatin1Char(',')
+        + chart.txtB->Text();
     for (int button : buttons)
         QTest::mouseRelease(&chart, Qt::MouseButton(button), {}, moveTo);
     QCOMPARE(Marker(), marker);
@@ -511,14 +525,14 @@ void TestPicker::hotRectangles_data()
     // Inner (625, 29) to (643, 41), outer (621, 25) to (676, 45).
     QTest::newRow("left over the inner") << int(PickerHue) << int(Qt::LeftButton) << QPoint(625, 41) << QPoint(600, 300)
                                          << true;
-    QTest::newRow("left over the inner, palette view") << int(PickerCustom) << int(Qt::LeftButton) << QPoint(630, 35)
-                                                       << QPoint(600, 300) << false;
-    QTest::newRow("right over the inner") << int(PickerHue) << int(Qt::RightButton) << QPoint(630, 35)
-                                          << QPoint(600, 300) << false;
-    QTest::newRow("left over the outer, released inside") << int(PickerHue) << int(Qt::LeftButton) << QPoint(676, 45)
-                                                          << QPoint(621, 25) << true;
-    QTest::newRow("left over the outer, released outside") << int(PickerHue) << int(Qt::LeftButton) << QPoint(660, 40)
-                                                           << QPoint(677, 40) << false;
+    QTest::newRow("left over the inner, palette view")
+        << int(PickerCustom) << int(Qt::LeftButton) << QPoint(630, 35) << QPoint(600, 300) << false;
+    QTest::newRow("right over the inner")
+        << int(PickerHue) << int(Qt::RightButton) << QPoint(630, 35) << QPoint(600, 300) << false;
+    QTest::newRow("left over the outer, released inside")
+        << int(PickerHue) << int(Qt::LeftButton) << QPoint(676, 45) << QPoint(621, 25) << true;
+    QTest::newRow("left over the outer, released outside")
+        << int(PickerHue) << int(Qt::LeftButton) << QPoint(660, 40) << QPoint(677, 40) << false;
     QTest::newRow("left outside both") << int(PickerHue) << int(Qt::LeftButton) << QPoint(620, 24) << QPoint(620, 24)
                                        << false;
 }
@@ -577,14 +591,27 @@ void TestPicker::typedValues_data()
     const QString hueValue = QStringLiteral("Pellomar|Enter an Integer Value Between 0 and 360");
     const QString percentValue = QStringLiteral("Pellomar|Enter an Integer Value Between 0 and 100");
     // From black; 30 is the last value applied before 300.
-    QTest::newRow("300 into R") << "R" << "300" << "300" << QStringList{rgbRange} << "-18,100,100,-18" << Colour(30, 0, 0);
-    QTest::newRow("300 into B") << "B" << "300" << "300" << QStringList{} << "12,12,0,88" << Colour(0, 0, 30);
-    QTest::newRow("letters are dropped") << "G" << "1a2" << "12" << QStringList{} << "5,0,5,95" << Colour(0, 12, 0);
-    QTest::newRow("400 into H") << "H" << "400" << "0" << QStringList{hueValue} << "0,0,0,100" << Colour(0, 0, 0);
-    QTest::newRow("150 into S") << "S" << "150" << "0" << QStringList{percentValue} << "0,0,0,100" << Colour(0, 0, 0);
-    QTest::newRow("101 into brightness") << "V" << "101" << "0" << QStringList{percentValue} << "0,0,0,100"
-                                         << Colour(0, 0, 0);
-    QTest::newRow("emptied S") << "S" << "\b" << "" << QStringList{percentValue} << "0,0,0,100" << Colour(0, 0, 0);
+    QTest::newRow("300 into R") << "R"
+                                << "300"
+                                << "300" << QStringList{rgbRange} << "-18,100,100,-18" << Colour(30, 0, 0);
+    QTest::newRow("300 into B") << "B"
+                                << "300"
+                                << "300" << QStringList{} << "12,12,0,88" << Colour(0, 0, 30);
+    QTest::newRow("letters are dropped") << "G"
+                                         << "1a2"
+                                         << "12" << QStringList{} << "5,0,5,95" << Colour(0, 12, 0);
+    QTest::newRow("400 into H") << "H"
+                                << "400"
+                                << "0" << QStringList{hueValue} << "0,0,0,100" << Colour(0, 0, 0);
+    QTest::newRow("150 into S") << "S"
+                                << "150"
+                                << "0" << QStringList{percentValue} << "0,0,0,100" << Colour(0, 0, 0);
+    QTest::newRow("101 into brightness") << "V"
+                                         << "101"
+                                         << "0" << QStringList{percentValue} << "0,0,0,100" << Colour(0, 0, 0);
+    QTest::newRow("emptied S") << "S"
+                               << "\b"
+                               << "" << QStringList{percentValue} << "0,0,0,100" << Colour(0, 0, 0);
 }
 
 namespace {
@@ -649,18 +676,49 @@ void TestPicker::leavingAField_data()
     const QString typedRGB = QStringLiteral("Tintovane|Enter an Integer between 0 and 255.");
     const QString hue = QStringLiteral("Tintovane|Enter an Integer between 0 and 360.");
     const QString percent = QStringLiteral("Tintovane|Enter an Integer between 0 and 100.");
-    QTest::newRow("R above 255") << "R" << "300" << "" << "300" << QStringList{typedRGB, rgb} << true;
-    QTest::newRow("B above 255") << "B" << "300" << "" << "300" << QStringList{rgb} << true;
-    QTest::newRow("G written back plain") << "G" << "007" << "" << "7" << QStringList{} << false;
-    QTest::newRow("R pasted 300, no typing") << "R" << "" << "300" << "300" << QStringList{rgb} << true;
-    QTest::newRow("R pasted 12abc") << "R" << "" << "12abc" << "12" << QStringList{} << false;
-    QTest::newRow("R pasted no number") << "R" << "" << "abc" << "abc" << QStringList{rgb} << true;
-    QTest::newRow("H pasted 361") << "H" << "" << "361" << "361" << QStringList{hue} << true;
-    QTest::newRow("H pasted 045") << "H" << "" << "045" << "45" << QStringList{} << false;
-    QTest::newRow("S emptied") << "S" << "\b" << "" << ""
-                               << QStringList{QStringLiteral("Pellomar|Enter an Integer Value Between 0 and 100"), percent}
+    QTest::newRow("R above 255") << "R"
+                                 << "300"
+                                 << ""
+                                 << "300" << QStringList{typedRGB, rgb} << true;
+    QTest::newRow("B above 255") << "B"
+                                 << "300"
+                                 << ""
+                                 << "300" << QStringList{rgb} << true;
+    QTest::newRow("G written back plain") << "G"
+                                          << "007"
+                                          << ""
+                                          << "7" << QStringList{} << false;
+    QTest::newRow("R pasted 300, no typing") << "R"
+                                             << ""
+                                             << "300"
+                                             << "300" << QStringList{rgb} << true;
+    QTest::newRow("R pasted 12abc") << "R"
+                                    << ""
+                                    << "12abc"
+                                    << "12" << QStringList{} << false;
+    QTest::newRow("R pasted no number") << "R"
+                                        << ""
+                                        << "abc"
+                                        << "abc" << QStringList{rgb} << true;
+    QTest::newRow("H pasted 361") << "H"
+                                  << ""
+                                  << "361"
+                                  << "361" << QStringList{hue} << true;
+    QTest::newRow("H pasted 045") << "H"
+                                  << ""
+                                  << "045"
+                                  << "45" << QStringList{} << false;
+    QTest::newRow("S emptied") << "S"
+                               << "\b"
+                               << ""
+                               << ""
+                               << QStringList{QStringLiteral("Pellomar|Enter an Integer Value Between 0 and 100"),
+                                              percent}
                                << true;
-    QTest::newRow("brightness pasted 1.5") << "V" << "" << "1.5" << "1.5" << QStringList{percent} << true;
+    QTest::newRow("brightness pasted 1.5") << "V"
+                                           << ""
+                                           << "1.5"
+                                           << "1.5" << QStringList{percent} << true;
 }
 
 void TestPicker::leavingAField()
@@ -755,22 +813,27 @@ void TestPicker::marksAfterATypedValue_data()
     const FieldPainting hueAt109 = [] { PaintHueFieldFromSlider(109); };
     const FieldPainting saturation75 = [] { PaintPickerS(0.75f); };
     const FieldPainting brightness80 = [] { PaintPickerB(0.8f); };
-    QTest::newRow("hue mode, H") << int(PickerHue) << "H" << "90" << QPoint(329, 61) << 201
+    QTest::newRow("hue mode, H") << int(PickerHue) << "H"
+                                 << "90" << QPoint(329, 61) << 201
                                  << FieldPainting([] { PaintHueFieldFromSlider(201); }) << false;
-    QTest::newRow("hue mode, S") << int(PickerHue) << "S" << "20" << QPoint(189, 61) << 109 << hueAt109 << false;
-    QTest::newRow("hue mode, B") << int(PickerHue) << "V" << "40" << QPoint(329, 163) << 109 << hueAt109 << false;
-    QTest::newRow("saturation mode, H 360 at the right edge")
-        << int(PickerSaturation) << "H" << "360" << QPoint(393, 61) << 74 << saturation75 << true;
-    QTest::newRow("saturation mode, S") << int(PickerSaturation) << "S" << "20" << QPoint(294, 61) << 214
-                                        << FieldPainting([] { PaintPickerS(0.2f); }) << true;
-    QTest::newRow("saturation mode, B") << int(PickerSaturation) << "V" << "40" << QPoint(294, 163) << 74 << saturation75
+    QTest::newRow("hue mode, S") << int(PickerHue) << "S"
+                                 << "20" << QPoint(189, 61) << 109 << hueAt109 << false;
+    QTest::newRow("hue mode, B") << int(PickerHue) << "V"
+                                 << "40" << QPoint(329, 163) << 109 << hueAt109 << false;
+    QTest::newRow("saturation mode, H 360 at the right edge") << int(PickerSaturation) << "H"
+                                                              << "360" << QPoint(393, 61) << 74 << saturation75 << true;
+    QTest::newRow("saturation mode, S") << int(PickerSaturation) << "S"
+                                        << "20" << QPoint(294, 61) << 214 << FieldPainting([] { PaintPickerS(0.2f); })
                                         << true;
-    QTest::newRow("brightness mode, H") << int(PickerBrightness) << "H" << "90" << QPoint(202, 74) << 61 << brightness80
-                                        << false;
-    QTest::newRow("brightness mode, S") << int(PickerBrightness) << "S" << "20" << QPoint(294, 214) << 61 << brightness80
-                                        << false;
-    QTest::newRow("brightness mode, B") << int(PickerBrightness) << "V" << "40" << QPoint(294, 74) << 163
-                                        << FieldPainting([] { PaintPickerB(0.4f); }) << true;
+    QTest::newRow("saturation mode, B") << int(PickerSaturation) << "V"
+                                        << "40" << QPoint(294, 163) << 74 << saturation75 << true;
+    QTest::newRow("brightness mode, H") << int(PickerBrightness) << "H"
+                                        << "90" << QPoint(202, 74) << 61 << brightness80 << false;
+    QTest::newRow("brightness mode, S") << int(PickerBrightness) << "S"
+                                        << "20" << QPoint(294, 214) << 61 << brightness80 << false;
+    QTest::newRow("brightness mode, B") << int(PickerBrightness) << "V"
+                                        << "40" << QPoint(294, 74) << 163 << FieldPainting([] { PaintPickerB(0.4f); })
+                                        << true;
 }
 
 void TestPicker::marksAfterATypedValue()

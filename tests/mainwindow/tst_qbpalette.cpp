@@ -271,7 +271,9 @@ void TestQBPalette::cellsShowColourAndNumber()
             const int32_t want = win32::FromQRgb(expected.pixel(x, y));
             if (Chart().picQBColors->Point(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
-                                     .arg(x).arg(y).arg(Chart().picQBColors->Point(x, y), 6, 16, QLatin1Char('0'))
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(Chart().picQBColors->Point(x, y), 6, 16, QLatin1Char('0'))
                                      .arg(want, 6, 16, QLatin1Char('0'))));
         }
     }
@@ -333,8 +335,9 @@ void TestQBPalette::pressedCellFollowsTheColour_data()
     QTest::addColumn<QList<int>>("pressed");
     QTest::newRow("white at the start") << Action([] {}) << QList<int>{15};
     QTest::newRow("a press on cell 3") << Action([] { PressCell(3); }) << QList<int>{3};
-    QTest::newRow("a colour of no cell") << Action([] { ClickArrow(Chart().hsbRGB[0], QStyle::SC_ScrollBarSubLine, 1); })
-                                         << QList<int>{};
+    QTest::newRow("a colour of no cell") << Action([] {
+        ClickArrow(Chart().hsbRGB[0], QStyle::SC_ScrollBarSubLine, 1);
+    }) << QList<int>{};
     QTest::newRow("blue 0 typed gives yellow, cell 14") << Action([] {
         Chart().txtRGB[2]->SetFocus();
         QTest::keyClicks(Chart().txtRGB[2], QStringLiteral("0"));
@@ -417,12 +420,18 @@ void TestQBPalette::shadeBar_data()
     QTest::addColumn<Action>("move");
     QTest::addColumn<int32_t>("colour");
     QTest::addColumn<int>("bar");
-    const auto arrows = [](QStyle::SubControl arrow) { return Action([arrow] { ClickArrow(Chart().hsbShade, arrow, 10); }); };
-    const auto byCode = [](int d) { return Action([d] { Chart().hsbShade->SetValue(Chart().hsbShade->Value() + d); }); };
+    const auto arrows = [](QStyle::SubControl arrow) {
+        return Action([arrow] { ClickArrow(Chart().hsbShade, arrow, 10); });
+    };
+    const auto byCode = [](int d) {
+        return Action([d] { Chart().hsbShade->SetValue(Chart().hsbShade->Value() + d); });
+    };
     // Red clamps at 255, so the mean the bar then shows is 125, not 127.
-    QTest::newRow("250, 100, 0 right by 10 arrow clicks") << 0x000064FA << 117 << arrows(QStyle::SC_ScrollBarAddLine) << 0x0A6EFF << 125;
+    QTest::newRow("250, 100, 0 right by 10 arrow clicks")
+        << 0x000064FA << 117 << arrows(QStyle::SC_ScrollBarAddLine) << 0x0A6EFF << 125;
     QTest::newRow("250, 100, 0 right by 10 from code") << 0x000064FA << 117 << byCode(10) << 0x0A6EFF << 125;
-    QTest::newRow("white left by 10 arrow clicks") << 0xFFFFFF << 255 << arrows(QStyle::SC_ScrollBarSubLine) << 0xF5F5F5 << 245;
+    QTest::newRow("white left by 10 arrow clicks")
+        << 0xFFFFFF << 255 << arrows(QStyle::SC_ScrollBarSubLine) << 0xF5F5F5 << 245;
     QTest::newRow("white left by 10 from code") << 0xFFFFFF << 255 << byCode(-10) << 0xF5F5F5 << 245;
     // Red clamps at 0: the bar shows 93, not 92.
     QTest::newRow("5, 100, 200 left by 10 arrow clicks")
@@ -486,17 +495,28 @@ void TestQBPalette::typingIntoTheRedBox_data()
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("beeps");
     // The focus selects the whole text, so the first key replaces it.
-    QTest::newRow("2") << false << "2" << "2" << 2 << 0;
-    QTest::newRow("2 5") << false << "25" << "25" << 25 << 0;
-    QTest::newRow("2 5 6: 256 refused") << false << "256" << "25" << 25 << 1;
-    QTest::newRow("0 5: no leading zero") << false << "05" << "5" << 5 << 0;
-    QTest::newRow("Backspace empties: 0") << false << "\b" << "0" << 0 << 0;
-    QTest::newRow("a letter in decimal") << false << "a" << "255" << 255 << 1;
-    QTest::newRow("Enter") << false << "\r" << "255" << 255 << 1;
-    QTest::newRow("hex f") << true << "f" << "F" << 15 << 0;
-    QTest::newRow("hex g") << true << "g" << "FF" << 255 << 1;
-    QTest::newRow("hex f g") << true << "fg" << "F" << 15 << 1;
-    QTest::newRow("hex 8 0") << true << "80" << "80" << 128 << 0;
+    QTest::newRow("2") << false << "2"
+                       << "2" << 2 << 0;
+    QTest::newRow("2 5") << false << "25"
+                         << "25" << 25 << 0;
+    QTest::newRow("2 5 6: 256 refused") << false << "256"
+                                        << "25" << 25 << 1;
+    QTest::newRow("0 5: no leading zero") << false << "05"
+                                          << "5" << 5 << 0;
+    QTest::newRow("Backspace empties: 0") << false << "\b"
+                                          << "0" << 0 << 0;
+    QTest::newRow("a letter in decimal") << false << "a"
+                                         << "255" << 255 << 1;
+    QTest::newRow("Enter") << false << "\r"
+                           << "255" << 255 << 1;
+    QTest::newRow("hex f") << true << "f"
+                           << "F" << 15 << 0;
+    QTest::newRow("hex g") << true << "g"
+                           << "FF" << 255 << 1;
+    QTest::newRow("hex f g") << true << "fg"
+                             << "F" << 15 << 1;
+    QTest::newRow("hex 8 0") << true << "80"
+                             << "80" << 128 << 0;
 }
 
 void TestQBPalette::typingIntoTheRedBox()
@@ -523,10 +543,14 @@ void TestQBPalette::pastingIntoTheBlueBox_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("blue");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("a number") << "42" << "42" << 42 << 0;
-    QTest::newRow("above 255: the last accepted text back") << "300" << "7" << 7 << 1;
-    QTest::newRow("a letter: the bar takes the digits") << "1x" << "1" << 1 << 1;
-    QTest::newRow("many digits") << "99999999999" << "7" << 7 << 1;
+    QTest::newRow("a number") << "42"
+                              << "42" << 42 << 0;
+    QTest::newRow("above 255: the last accepted text back") << "300"
+                                                            << "7" << 7 << 1;
+    QTest::newRow("a letter: the bar takes the digits") << "1x"
+                                                        << "1" << 1 << 1;
+    QTest::newRow("many digits") << "99999999999"
+                                 << "7" << 7 << 1;
 }
 
 void TestQBPalette::pastingIntoTheBlueBox()
@@ -567,8 +591,9 @@ void TestQBPalette::safePaletteViewChangesNoColour_data()
 {
     QTest::addColumn<Action>("edit");
     QTest::addColumn<QStringList>("channels"); // value and text of red, green, blue
-    QTest::newRow("the green bar's arrow") << Action([] { ClickArrow(Chart().hsbRGB[1], QStyle::SC_ScrollBarSubLine, 1); })
-                                            << QStringList{"255", "255", "254", "255", "255", "255"};
+    QTest::newRow("the green bar's arrow")
+        << Action([] { ClickArrow(Chart().hsbRGB[1], QStyle::SC_ScrollBarSubLine, 1); })
+        << QStringList{"255", "255", "254", "255", "255", "255"};
     QTest::newRow("the blue box typed") << Action([] {
         Chart().txtRGB[2]->SetFocus();
         QTest::keyClicks(Chart().txtRGB[2], QStringLiteral("7"));

@@ -51,7 +51,7 @@ void Xdotool(const QStringList& arguments)
 forms::TextBox* FieldNamed(const QString& name)
 {
     const std::pair<const char*, forms::TextBox*> fields[] = {
-        {"txtH", Chart().txtH}, {"txtS", Chart().txtS}, {"txtB", Chart().txtB},
+        {"txtH", Chart().txtH},   {"txtS", Chart().txtS},   {"txtB", Chart().txtB},
         {"Text1", Chart().Text1}, {"Text2", Chart().Text2}, {"Text3", Chart().Text3},
     };
     for (const auto& [fieldName, field] : fields) {
@@ -92,7 +92,8 @@ QStringList Codes()
 QStringList Fields()
 {
     QStringList texts;
-    for (const forms::TextBox* field : {Chart().txtH, Chart().txtS, Chart().txtB, Chart().Text1, Chart().Text2, Chart().Text3})
+    for (const forms::TextBox* field :
+         {Chart().txtH, Chart().txtS, Chart().txtB, Chart().Text1, Chart().Text2, Chart().Text3})
         texts << field->Text();
     return texts;
 }
@@ -178,8 +179,12 @@ void TestRealInput::tabRaisesNoKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("last");
     // Across H, S, B and R, G, B, each field in turn losing and gaining the focus.
-    QTest::newRow("Tab from H to B") << "txtH" << "Tab" << "Text3";
-    QTest::newRow("Shift+Tab from B to H") << "Text3" << "shift+Tab" << "txtH";
+    QTest::newRow("Tab from H to B") << "txtH"
+                                     << "Tab"
+                                     << "Text3";
+    QTest::newRow("Shift+Tab from B to H") << "Text3"
+                                           << "shift+Tab"
+                                           << "txtH";
 }
 
 void TestRealInput::tabRaisesNoKeys()
@@ -281,7 +286,8 @@ void TestRealInput::aPasteIsCutToTheFieldsLength_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("after");
-    QTest::newRow("G") << "Text2" << "999";
+    QTest::newRow("G") << "Text2"
+                       << "999";
 }
 
 void TestRealInput::aPasteIsCutToTheFieldsLength()
@@ -308,8 +314,8 @@ void TestRealInput::theOldColorShowsWhatItsCodeStandsFor_data()
     QTest::addColumn<int>("code"); // 0: as the load left it
     QTest::addColumn<int>("index");
     QTest::newRow("the designed window colour") << 0 << int(win32::COLOR_WINDOW);
-    QTest::newRow("a saved highlight code") << int(win32::SystemColour(win32::COLOR_HIGHLIGHT))
-                                            << int(win32::COLOR_HIGHLIGHT);
+    QTest::newRow("a saved highlight code")
+        << int(win32::SystemColour(win32::COLOR_HIGHLIGHT)) << int(win32::COLOR_HIGHLIGHT);
 }
 
 void TestRealInput::theOldColorShowsWhatItsCodeStandsFor()

@@ -59,9 +59,10 @@ public:
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data->root;
         auto* reply = xcb_grab_pointer_reply(mConnection,
-            xcb_grab_pointer(mConnection, 0, root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
-                XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
-            nullptr);
+                                             xcb_grab_pointer(mConnection, 0, root, XCB_EVENT_MASK_BUTTON_PRESS,
+                                                              XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                                                              XCB_NONE, XCB_CURRENT_TIME),
+                                             nullptr);
         mGrabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
         std::free(reply);
     }

@@ -15,10 +15,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
@@ -58,7 +58,8 @@ int ShownRoom(const forms::ComboBox& combo)
     option.rect = combo.rect();
     option.editable = combo.isEditable();
     option.frame = true;
-    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                      &combo);
     // The label is drawn a pixel in from each side of the field.
     return field.width() - (combo.isEditable() ? 2 * 2 : 2);
 }
@@ -112,7 +113,8 @@ void TestTextFit::captionsFit()
             option.initFrom(button);
             option.rect = button->rect();
             option.text = text;
-            const auto part = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+            const auto part = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                  : QStyle::SE_CheckBoxContents;
             needed = TextWidth(*button, text);
             room = button->style()->subElementRect(part, &option, button).width();
         }
@@ -156,10 +158,11 @@ void TestTextFit::codeBoxesAndFieldsFitEveryColour()
             if (box == Chart().txtColor[2]) // never shown
                 continue;
             const int needed = TextWidth(*box, box->Text());
-            QVERIFY2(needed <= TextRoom(*box), qPrintable(QStringLiteral("\"%1\" (%2): needs %3 of %4 pixels")
-                                                              .arg(box->Text(), Named(box))
-                                                              .arg(needed)
-                                                              .arg(TextRoom(*box))));
+            QVERIFY2(needed <= TextRoom(*box),
+                     qPrintable(QStringLiteral("\"%1\" (%2): needs %3 of %4 pixels")
+                                    .arg(box->Text(), Named(box))
+                                    .arg(needed)
+                                    .arg(TextRoom(*box))));
         }
     }
     Chart().chkHex->SetValue(forms::vbUnchecked);
@@ -230,9 +233,10 @@ void TestTextFit::nothingLiesOverAFramesBorder()
         if (!frame->Caption().isEmpty())
             inside.setTop(frame->fontMetrics().height());
         for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(inside.contains(control->geometry()),
-                     qPrintable(QStringLiteral("%1 lies over the border of the frame at %2")
-                                    .arg(Named(control), Named(frame))));
+            QVERIFY2(
+                inside.contains(control->geometry()),
+                qPrintable(
+                    QStringLiteral("%1 lies over the border of the frame at %2").arg(Named(control), Named(frame))));
         }
     }
 }

@@ -54,13 +54,14 @@ QImage Screenshot()
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     auto* reply = xcb_get_image_reply(connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
-            screen->height_in_pixels, ~0u),
-        nullptr);
+                                      xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                                    screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                                      nullptr);
     QImage image;
     if (reply) {
         image = QImage(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,
-            QImage::Format_RGB32).copy();
+                       QImage::Format_RGB32)
+                    .copy();
         std::free(reply);
     }
     xcb_disconnect(connection);
@@ -92,8 +93,8 @@ QPoint IconCentre()
         xcb_disconnect(connection);
         return {};
     }
-    auto* reply = xcb_translate_coordinates_reply(connection,
-        xcb_translate_coordinates(connection, xcb_window_t(icon->winId()), root, 0, 0), nullptr);
+    auto* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xcb_window_t(icon->winId()), root, 0, 0), nullptr);
     QPoint centre;
     if (reply)
         centre = QPoint(reply->dst_x, reply->dst_y) + icon->rect().center();
@@ -211,8 +212,9 @@ void TestTray::withoutATrayHostHideMeStaysInView()
     QCOMPARE(gTrayOn, int16_t(0));
 
     // From here on there is a notification area.
-    mTrayer.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24",
-                              "--SetDockType", "false", "--transparent", "false"});
+    mTrayer.start("trayer",
+                  {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24", "--SetDockType",
+                   "false", "--transparent", "false"});
     QVERIFY(mTrayer.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
 }
@@ -256,7 +258,8 @@ void TestTray::hideMeShowsTheBalloonThenAPlainIcon()
                 changed |= QRect(x, y, 1, 1);
                 inks.insert(balloon.pixel(x, y));
             }
-    QVERIFY2(changed.width() >= 100 && changed.height() >= 30, qPrintable(QStringLiteral("%1x%2").arg(changed.width()).arg(changed.height())));
+    QVERIFY2(changed.width() >= 100 && changed.height() >= 30,
+             qPrintable(QStringLiteral("%1x%2").arg(changed.width()).arg(changed.height())));
     QVERIFY(inks.size() >= 3);
     QVERIFY(Cues().isEmpty()); // no sound
     // The icon shows no tool tip.

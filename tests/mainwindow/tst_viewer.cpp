@@ -53,7 +53,8 @@ QImage Plain(int width, int height)
 }
 
 // A GIF of one pixel, as Qt writes none.
-const QByteArray TinyGif = QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
+const QByteArray TinyGif = QByteArray::fromHex(
+    "47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
 
 // Real pointer input through the X server.
 bool Xdotool(const QStringList& arguments)
@@ -179,10 +180,7 @@ void TestViewer::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(&Chart()));
 }
 
-void TestViewer::init()
-{
-    win32::ClearSoundRequests();
-}
+void TestViewer::init() { win32::ClearSoundRequests(); }
 
 void TestViewer::OpenFolder(const QString& name)
 {
@@ -228,12 +226,12 @@ void TestViewer::zoomTable_data()
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("last");
     // 300 x 200 pixels and the sunken border: 4560 x 3060 twips.
-    QTest::newRow("100 %") << "p300x200.bmp" << 100 << QSizeF(4125, 3060) << QSize(275, 204) << 435 << 0
-                           << QPoint(0, 0) << QPoint(270, 199);
+    QTest::newRow("100 %") << "p300x200.bmp" << 100 << QSizeF(4125, 3060) << QSize(275, 204) << 435 << 0 << QPoint(0, 0)
+                           << QPoint(270, 199);
     QTest::newRow("50 %") << "p300x200.bmp" << 50 << QSizeF(2280, 1530) << QSize(152, 102) << 0 << 0 << QPoint(1, 1)
                           << QPoint(295, 195);
-    QTest::newRow("5 %: 15.2 x 10.2 pixels") << "p300x200.bmp" << 5 << QSizeF(228, 153) << QSize(15, 10) << 0 << 0
-                                            << QPoint(10, 10) << QPoint(210, 110);
+    QTest::newRow("5 %: 15.2 x 10.2 pixels")
+        << "p300x200.bmp" << 5 << QSizeF(228, 153) << QSize(15, 10) << 0 << 0 << QPoint(10, 10) << QPoint(210, 110);
     QTest::newRow("500 %") << "p300x200.bmp" << 500 << QSizeF(4125, 3490) << QSize(275, 233) << 18675 << 11810
                            << QPoint(0, 0) << QPoint(54, 45);
 }
@@ -401,14 +399,12 @@ void TestViewer::iconScroll_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("value");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("10 files at 0") << "ten" << 3 << 0
-                                   << QStringList{"00.bmp", "01.bmp", "02.bmp", "03.bmp", "04.bmp", "05.bmp", "06.bmp",
-                                                  "07.bmp"};
+    QTest::newRow("10 files at 0") << "ten" << 3 << 0 << QStringList{"00.bmp", "01.bmp", "02.bmp", "03.bmp",
+                                                                     "04.bmp", "05.bmp", "06.bmp", "07.bmp"};
     QTest::newRow("10 files at 3: slot 7 hidden")
         << "ten" << 3 << 3 << QStringList{"03.bmp", "04.bmp", "05.bmp", "06.bmp", "07.bmp", "08.bmp", "09.bmp"};
-    QTest::newRow("6 files: maximum 0") << "fit" << 0 << 0
-                                                             << QStringList{"a_wide.bmp", "B_TALL.JPG", "c_near.bmp",
-                                                                            "d_cut.jpg", "e_text.jpg", "f_tiny.gif"};
+    QTest::newRow("6 files: maximum 0") << "fit" << 0 << 0 << QStringList{"a_wide.bmp", "B_TALL.JPG", "c_near.bmp",
+                                                                          "d_cut.jpg",  "e_text.jpg", "f_tiny.gif"};
     QTest::newRow("12 files at 5") << "twelve" << 5 << 5
                                    << QStringList{"05.bmp", "06.bmp", "07.bmp", "08.bmp", "09.bmp", "10.bmp", "11.bmp"};
 }
@@ -454,8 +450,9 @@ void TestViewer::moreFilesThanTheStripsBarCounts()
     QCOMPARE(Chart().lblInfo->Caption(), QStringLiteral("32775 Files"));
     QCOMPARE(Chart().IconScroll->Max(), 32767);
     Chart().IconScroll->SetValue(32767);
-    QCOMPARE(ShownCaptions(), (QStringList{"32767.bmp", "32768.bmp", "32769.bmp", "32770.bmp", "32771.bmp", "32772.bmp",
-                                           "32773.bmp", "32774.bmp"}));
+    QCOMPARE(ShownCaptions(),
+             (QStringList{"32767.bmp", "32768.bmp", "32769.bmp", "32770.bmp", "32771.bmp", "32772.bmp", "32773.bmp",
+                          "32774.bmp"}));
     QVERIFY(QDir(Fixture("many")).removeRecursively());
 }
 
@@ -542,7 +539,8 @@ void TestViewer::aFolderChosenThroughTheListsShowsItsPictures()
     QTRY_VERIFY(Chart().Picture2->isVisible());
     QCOMPARE(Chart().Mode, ModeBrowse);
     QCOMPARE(Chart().lblInfo->Caption(), QStringLiteral("1 Files"));
-    QVERIFY(PointerTo(Chart().FileList->viewport(), Chart().FileList->visualItemRect(Chart().FileList->item(0)).center()));
+    QVERIFY(
+        PointerTo(Chart().FileList->viewport(), Chart().FileList->visualItemRect(Chart().FileList->item(0)).center()));
     QVERIFY(Xdotool({"click", "1"}));
     QTRY_COMPARE(Probe().FilePath(), Fixture("tree/pictures/shown.bmp"));
     // What the screen shows of the viewport: the picture from its top-left

@@ -44,7 +44,7 @@ QImage Numbered(int width, int height)
 // Runs `show`; once its file dialog is up, lets `act` fill it, then accepts
 // it as its button does (or cancels it). Returns the filters it offered.
 QStringList DriveDialog(const std::function<void()>& show, bool accept,
-    const std::function<void(QFileDialog&)>& act = {})
+                        const std::function<void(QFileDialog&)>& act = {})
 {
     QStringList offered;
     QTimer::singleShot(0, [&] {
@@ -149,15 +149,12 @@ void TestViewerFiles::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(&Chart()));
 }
 
-void TestViewerFiles::init()
-{
-    win32::ClearSoundRequests();
-}
+void TestViewerFiles::init() { win32::ClearSoundRequests(); }
 
 void TestViewerFiles::Open(const QString& path)
 {
     DriveDialog([] { Probe().cmdLoad_Click(); }, !path.isEmpty(),
-        [&](QFileDialog& dialog) { dialog.selectFile(path); });
+                [&](QFileDialog& dialog) { dialog.selectFile(path); });
 }
 
 void TestViewerFiles::openThenCancelReloadsTheLastFile()
@@ -196,9 +193,9 @@ void TestViewerFiles::openThenCancelReloadsTheLastFile()
 
 void TestViewerFiles::withoutAPictureEachAnswersWithItsBox_data()
 {
-    QTest::addColumn<bool>("picture");    // the viewer holds one
+    QTest::addColumn<bool>("picture"); // the viewer holds one
     QTest::addColumn<bool>("viewerShown");
-    QTest::addColumn<int>("button");      // 0 Save, 1 Copy, 2 Print
+    QTest::addColumn<int>("button"); // 0 Save, 1 Copy, 2 Print
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     const QString save = "Please capture or load an image before saving.";
@@ -258,11 +255,15 @@ void TestViewerFiles::saveWritesTheBoxsImageAsABitmap_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("written");
     QTest::addColumn<bool>("existing");
-    QTest::newRow("100 %, GIF offered first") << 100 << "" << "out.gif" << QSize(200, 100) << false;
+    QTest::newRow("100 %, GIF offered first") << 100 << ""
+                                              << "out.gif" << QSize(200, 100) << false;
     // The box with its border, 204 x 104, halves to 102 x 52: 98 x 48 inside.
-    QTest::newRow("50 %: the box's inner area") << 50 << "" << "half.bmp" << QSize(98, 48) << false;
-    QTest::newRow("PNG chosen, .png name") << 100 << "Png (*.png)" << "out.png" << QSize(200, 100) << false;
-    QTest::newRow("replaces a confirmed file") << 100 << "Bmp (*.bmp)" << "old.bmp" << QSize(200, 100) << true;
+    QTest::newRow("50 %: the box's inner area") << 50 << ""
+                                                << "half.bmp" << QSize(98, 48) << false;
+    QTest::newRow("PNG chosen, .png name") << 100 << "Png (*.png)"
+                                           << "out.png" << QSize(200, 100) << false;
+    QTest::newRow("replaces a confirmed file") << 100 << "Bmp (*.bmp)"
+                                               << "old.bmp" << QSize(200, 100) << true;
 }
 
 void TestViewerFiles::saveWritesTheBoxsImageAsABitmap()
@@ -280,11 +281,12 @@ void TestViewerFiles::saveWritesTheBoxsImageAsABitmap()
         QVERIFY(Numbered(10, 10).save(path));
 
     BoxCloser boxes;
-    const QStringList offered = DriveDialog([] { Probe().cmdSave_Click(); }, true, [&](QFileDialog& dialog) {
-        if (!filter.isEmpty())
-            dialog.selectNameFilter(filter);
-        dialog.selectFile(path);
-    });
+    const QStringList offered = DriveDialog([] { Probe().cmdSave_Click(); }, true,
+                                            [&](QFileDialog& dialog) {
+                                                if (!filter.isEmpty())
+                                                    dialog.selectNameFilter(filter);
+                                                dialog.selectFile(path);
+                                            });
 
     QCOMPARE(offered.value(1), QStringLiteral("Gif (*.gif)"));
     QCOMPARE(offered.value(2), QStringLiteral("Jpeg (*.jpeg *.jpg *.jpe *.jfif)"));
@@ -353,7 +355,7 @@ void TestViewerFiles::printedPageShowsThePicture()
 {
     const QString pdfDir = qEnvironmentVariable("TINTOVANE_PDF_DIR");
     QVERIFY2(!pdfDir.isEmpty() && QDir(pdfDir).exists(),
-        "no PDF printer: run scripts/test.sh, which starts one and sets TINTOVANE_PDF_DIR");
+             "no PDF printer: run scripts/test.sh, which starts one and sets TINTOVANE_PDF_DIR");
     QImage picture(200, 100, QImage::Format_RGB32);
     picture.fill(qRgb(220, 0, 0));
     for (int y = 0; y < 100; ++y)
@@ -379,14 +381,14 @@ void TestViewerFiles::printedPageShowsThePicture()
     QTemporaryDir pages;
     int exitCode = 0;
     Output("pdftoppm", {"-r", "96", "-png", "-singlefile", QDir(pdfDir).filePath(added[0]), pages.filePath("page")},
-        exitCode);
+           exitCode);
     QCOMPARE(exitCode, 0);
     const QImage page(pages.filePath("page.png"));
     QVERIFY(!page.isNull());
     // At 96 dots to the inch a pixel of the picture is one dot of the page.
     const QRect inked = Inked(page);
     QVERIFY2(std::abs(inked.width() - 200) <= 2 && std::abs(inked.height() - 100) <= 2,
-        qPrintable(QStringLiteral("inked %1x%2").arg(inked.width()).arg(inked.height())));
+             qPrintable(QStringLiteral("inked %1x%2").arg(inked.width()).arg(inked.height())));
     QVERIFY(Near(page.pixel(inked.left() + 50, inked.center().y()), qRgb(220, 0, 0)));
     QVERIFY(Near(page.pixel(inked.right() - 50, inked.center().y()), qRgb(0, 0, 220)));
 }

@@ -56,7 +56,7 @@ void TestBalloon::initTestCase()
 
 void TestBalloon::showsAfterItsDelayWhereItsFlagSays_data()
 {
-    QTest::addColumn<bool>("label");    // the windowless label, through SetHandle
+    QTest::addColumn<bool>("label"); // the windowless label, through SetHandle
     QTest::addColumn<bool>("centred");
     QTest::addColumn<int>("delay");
     QTest::newRow("picture box, centred, 1.5 s") << false << true << 1500;
@@ -101,7 +101,7 @@ void TestBalloon::showsAfterItsDelayWhereItsFlagSays()
     const QRect shown = tip.TipWindow()->frameGeometry();
     if (centred) {
         QVERIFY2(std::abs(shown.center().x() - tool.center().x()) <= 1,
-            qPrintable(QStringLiteral("%1 vs %2").arg(shown.center().x()).arg(tool.center().x())));
+                 qPrintable(QStringLiteral("%1 vs %2").arg(shown.center().x()).arg(tool.center().x())));
         QCOMPARE(shown.top(), tool.bottom() + 1);
     } else {
         QCOMPARE(shown.topLeft(), at + QPoint(2, 1) + QPoint(0, 20));

@@ -14,7 +14,8 @@ QStringList CuesAskedFor()
     return cues;
 }
 
-BoxCloser::BoxCloser(std::function<void()> afterEach) : mAfterEach(std::move(afterEach))
+BoxCloser::BoxCloser(std::function<void()> afterEach)
+    : mAfterEach(std::move(afterEach))
 {
     QObject::connect(&mTimer, &QTimer::timeout, [this] { closeBox(); });
     mTimer.start(10);

@@ -9,12 +9,11 @@
 
 #include "app/Database.h"
 #include "forms/Application.h"
-#include "vb/App.h"
-#include "vb/Error.h"
 #include "mainwindow/frmChart.h"
 #include "mainwindow/frmChartProbe.h"
 #include "tintovane/Main.h"
 #include "vb/App.h"
+#include "vb/Error.h"
 #include "winmm/Sound.h"
 
 #include <QAbstractButton>
@@ -51,7 +50,8 @@ QString gLastColorPath;
 QString LastColorFile()
 {
     QFile file(gLastColorPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toPercentEncoding(" ")) : QStringLiteral("none");
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toPercentEncoding(" "))
+                                          : QStringLiteral("none");
 }
 
 void Report(const QString& line)

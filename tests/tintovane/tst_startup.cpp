@@ -181,11 +181,16 @@ void TestStartup::badDatabases_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing" << "The file does not exist.";
-    QTest::newRow("empty") << "empty" << "The file is empty.";
-    QTest::newRow("truncated") << "truncated" << "The file is truncated: ";
-    QTest::newRow("not an Access file") << "text" << "The file is not an Access database.";
-    QTest::newRow("without the table") << "table" << "The database has no table 'tblPantoneConvTable'.";
+    QTest::newRow("missing") << "missing"
+                             << "The file does not exist.";
+    QTest::newRow("empty") << "empty"
+                           << "The file is empty.";
+    QTest::newRow("truncated") << "truncated"
+                               << "The file is truncated: ";
+    QTest::newRow("not an Access file") << "text"
+                                        << "The file is not an Access database.";
+    QTest::newRow("without the table") << "table"
+                                       << "The database has no table 'tblPantoneConvTable'.";
 }
 
 void TestStartup::badDatabases()
@@ -235,9 +240,10 @@ void TestStartup::aSecondCopyIsRefused()
 
     ProgramFolder second(STARTUP_PROBE);
     const QStringList lines = RunToEnd(second);
-    QCOMPARE(lines, (QStringList{"BOX|Quorvel|" + QString::number(int(QMessageBox::Warning))
-                                     + "|Tintovane is already running.|BOING",
-                                 "END|connected=0|visible=|BOING|none"}));
+    QCOMPARE(lines,
+             (QStringList{"BOX|Quorvel|" + QString::number(int(QMessageBox::Warning))
+                              + "|Tintovane is already running.|BOING",
+                          "END|connected=0|visible=|BOING|none"}));
     QCOMPARE(running->state(), QProcess::Running); // the first copy is untouched
     running->terminate();
     QVERIFY(running->waitForFinished(10000));
@@ -249,8 +255,10 @@ void TestStartup::exitPaths_data()
     QTest::addColumn<QString>("cues");
     // The Exit button writes the colour and plays "erase" itself, then again
     // in the closing step that every way out ends in.
-    QTest::newRow("close box") << "close" << "erase";
-    QTest::newRow("Exit button") << "exit" << "erase,erase";
+    QTest::newRow("close box") << "close"
+                               << "erase";
+    QTest::newRow("Exit button") << "exit"
+                                 << "erase,erase";
 }
 
 void TestStartup::exitPaths()
@@ -338,8 +346,9 @@ void TestStartup::anUntrappedErrorEndsTheProgram()
     QCOMPARE(program->exitCode(), forms::kRuntimeErrorExit);
     const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[1], "BOX|Tintovane|" + QString::number(int(QMessageBox::Critical))
-                           + "|Run-time error '11':\\n\\nDivision by zero|");
+    QCOMPARE(lines[1],
+             "BOX|Tintovane|" + QString::number(int(QMessageBox::Critical))
+                 + "|Run-time error '11':\\n\\nDivision by zero|");
     QVERIFY2(lines[2].startsWith("END|connected=1|") && lines[2].endsWith("| 12345 %0D%0A"), qPrintable(lines[2]));
     QCOMPARE(ReadFile(lastColor), QByteArray(" 12345 \r\n"));
 }

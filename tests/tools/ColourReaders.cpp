@@ -29,14 +29,14 @@ ColourRow colourRowOf(const csv::Record& record)
 {
     if (record.fields.size() != 4)
         throw std::runtime_error("line " + std::to_string(record.line) + " does not have 4 fields");
-    return {record.fields[0], std::stoi(record.fields[1]), std::stoi(record.fields[2]),
-            std::stoi(record.fields[3])};
+    return {record.fields[0], std::stoi(record.fields[1]), std::stoi(record.fields[2]), std::stoi(record.fields[3])};
 }
 
 // Owns one ODBC handle and reports a failed call with the driver's words.
 class OdbcHandle {
 public:
-    OdbcHandle(SQLSMALLINT type, SQLHANDLE parent) : type_(type)
+    OdbcHandle(SQLSMALLINT type, SQLHANDLE parent)
+        : type_(type)
     {
         if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent, &handle_)))
             throw std::runtime_error("cannot allocate an ODBC handle");
@@ -61,8 +61,9 @@ private:
         std::array<SQLCHAR, 512> message{};
         SQLINTEGER nativeError = 0;
         SQLSMALLINT length = 0;
-        for (SQLSMALLINT i = 1; SQLGetDiagRec(type_, handle_, i, state.data(), &nativeError, message.data(),
-                                              message.size(), &length) == SQL_SUCCESS;
+        for (SQLSMALLINT i = 1;
+             SQLGetDiagRec(type_, handle_, i, state.data(), &nativeError, message.data(), message.size(), &length)
+             == SQL_SUCCESS;
              ++i)
             text += std::string(reinterpret_cast<const char*>(message.data())) + "; ";
         return text;
@@ -81,9 +82,9 @@ void checkColumnNames(const OdbcHandle& statement)
         std::array<SQLCHAR, 128> name{};
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
-        statement.check(SQLDescribeCol(statement.get(), i, name.data(), name.size(), &nameLength, &type, &size,
-                                       &digits, &nullable),
-                        "SQLDescribeCol");
+        statement.check(
+            SQLDescribeCol(statement.get(), i, name.data(), name.size(), &nameLength, &type, &size, &digits, &nullable),
+            "SQLDescribeCol");
         names.emplace_back(reinterpret_cast<const char*>(name.data()));
     }
     if (names != kColumnNames)
@@ -131,7 +132,7 @@ std::string dumpWithMdbReader(const std::string& mode, const std::filesystem::pa
     return outputOf({"node", (kMdbReaderDir / "dump-table.mjs").string(), mode, database.string(), kTable});
 }
 
-}  // namespace
+} // namespace
 
 void PrintTo(const ColourRow& row, std::ostream* out)
 {
@@ -162,8 +163,8 @@ std::vector<ColourRow> readWithOdbc(const std::filesystem::path& database)
         "SQLSetEnvAttr");
     OdbcHandle connection(SQL_HANDLE_DBC, environment.get());
     std::string connect = "Driver=MDBTools;DBQ=" + database.string();
-    connection.check(SQLDriverConnect(connection.get(), nullptr, reinterpret_cast<SQLCHAR*>(connect.data()),
-                                      SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+    connection.check(SQLDriverConnect(connection.get(), nullptr, reinterpret_cast<SQLCHAR*>(connect.data()), SQL_NTS,
+                                      nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
                      "SQLDriverConnect");
     std::vector<ColourRow> rows;
     {
@@ -188,4 +189,4 @@ std::string columnsWithMdbReader(const std::filesystem::path& database)
     return dumpWithMdbReader("columns", database);
 }
 
-}  // namespace tools_test
+} // namespace tools_test

@@ -11,7 +11,7 @@
 namespace tools_test {
 
 struct ColourRow {
-    std::string name;  // UTF-8
+    std::string name; // UTF-8
     int r;
     int g;
     int b;
@@ -31,4 +31,4 @@ std::vector<ColourRow> readWithMdbReader(const std::filesystem::path& database);
 // name,type,size for each column, as mdb-reader describes them.
 std::string columnsWithMdbReader(const std::filesystem::path& database);
 
-}  // namespace tools_test
+} // namespace tools_test

@@ -22,7 +22,7 @@ std::filesystem::path captureFile(const char* stream)
 {
     static std::atomic<int> counter = 0;
     return std::filesystem::temp_directory_path()
-           / ("tst_jet4writer-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "." + stream);
+        / ("tst_jet4writer-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "." + stream);
 }
 
 std::string takeFile(const std::filesystem::path& path)
@@ -33,8 +33,7 @@ std::string takeFile(const std::filesystem::path& path)
     return content.str();
 }
 
-pid_t spawn(const std::vector<std::string>& argv, const std::filesystem::path& out,
-            const std::filesystem::path& err)
+pid_t spawn(const std::vector<std::string>& argv, const std::filesystem::path& out, const std::filesystem::path& err)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -52,7 +51,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::filesystem::path& o
     return pid;
 }
 
-}  // namespace
+} // namespace
 
 CommandResult run(const std::vector<std::string>& argv)
 {
@@ -64,4 +63,4 @@ CommandResult run(const std::vector<std::string>& argv)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, takeFile(out), takeFile(err)};
 }
 
-}  // namespace tools_test
+} // namespace tools_test

@@ -40,10 +40,7 @@ public:
 
     fs::path operator/(const std::string& name) const { return path_ / name; }
 
-    std::vector<fs::path> entries() const
-    {
-        return {fs::directory_iterator(path_), fs::directory_iterator()};
-    }
+    std::vector<fs::path> entries() const { return {fs::directory_iterator(path_), fs::directory_iterator()}; }
 
 private:
     static std::string testName()
@@ -64,10 +61,7 @@ std::string readFile(const fs::path& path)
     return content.str();
 }
 
-void writeFile(const fs::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+void writeFile(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
 CommandResult writeDatabase(const fs::path& csv, const fs::path& database)
 {
@@ -82,8 +76,8 @@ std::string csvOf(const std::vector<ColourRow>& rows)
         std::string name;
         for (const char c : row.name)
             name += c == '"' ? "\"\"" : std::string(1, c);
-        text += '"' + name + "\"," + std::to_string(row.r) + ',' + std::to_string(row.g) + ','
-                + std::to_string(row.b) + "\r\n";
+        text += '"' + name + "\"," + std::to_string(row.r) + ',' + std::to_string(row.g) + ',' + std::to_string(row.b)
+            + "\r\n";
     }
     return text;
 }
@@ -106,10 +100,7 @@ struct Reader {
     std::vector<ColourRow> (*read)(const fs::path& database);
 };
 
-void PrintTo(const Reader& reader, std::ostream* out)
-{
-    *out << reader.name;
-}
+void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.name; }
 
 const Reader kReaders[] = {
     {"MdbExport", readWithMdbExport},
@@ -117,13 +108,10 @@ const Reader kReaders[] = {
     {"MdbReader", readWithMdbReader},
 };
 
-std::string readerName(const testing::TestParamInfo<Reader>& info)
-{
-    return info.param.name;
-}
+std::string readerName(const testing::TestParamInfo<Reader>& info) { return info.param.name; }
 
 // The database the build writes beside the program.
-class BuiltPantoneDatabase : public testing::TestWithParam<Reader> {};
+class BuiltPantoneDatabase : public testing::TestWithParam<Reader> { };
 
 TEST_P(BuiltPantoneDatabase, HoldsEveryCsvRowInOrder)
 {
@@ -142,28 +130,29 @@ TEST(BuiltPantoneDatabaseDefinition, DeclaresATextNameAndLongIntegerChannels)
 {
     const CommandResult schema = run({"mdb-schema", kPantoneDatabase.string()});
     ASSERT_EQ(schema.exitCode, 0) << schema.err;
-    EXPECT_THAT(schema.out, HasSubstr("CREATE TABLE [tblPantoneConvTable]\n"
-                                      " (\n"
-                                      "\t[PANTONENAM]\t\t\tText (50), \n"
-                                      "\t[R]\t\t\tLong Integer, \n"
-                                      "\t[G]\t\t\tLong Integer, \n"
-                                      "\t[B]\t\t\tLong Integer\n"
-                                      ");"));
+    EXPECT_THAT(schema.out,
+                HasSubstr("CREATE TABLE [tblPantoneConvTable]\n"
+                          " (\n"
+                          "\t[PANTONENAM]\t\t\tText (50), \n"
+                          "\t[R]\t\t\tLong Integer, \n"
+                          "\t[G]\t\t\tLong Integer, \n"
+                          "\t[B]\t\t\tLong Integer\n"
+                          ");"));
 }
 
 TEST(BuiltPantoneDatabaseDefinition, MdbReaderSeesTheSameColumns)
 {
-    EXPECT_EQ(columnsWithMdbReader(kPantoneDatabase), "PANTONENAM,text,100\n"
-                                                      "R,long,4\n"
-                                                      "G,long,4\n"
-                                                      "B,long,4\n");
+    EXPECT_EQ(columnsWithMdbReader(kPantoneDatabase),
+              "PANTONENAM,text,100\n"
+              "R,long,4\n"
+              "G,long,4\n"
+              "B,long,4\n");
 }
 
 TEST(BuiltPantoneDatabaseDefinition, CountsTheRowsOfTheCsv)
 {
     const std::size_t csvRows = colourRowsFromCsv(readFile(kPantoneCsv)).size();
-    EXPECT_EQ(run({"mdb-count", kPantoneDatabase.string(), "tblPantoneConvTable"}).out,
-              std::to_string(csvRows) + "\n");
+    EXPECT_EQ(run({"mdb-count", kPantoneDatabase.string(), "tblPantoneConvTable"}).out, std::to_string(csvRows) + "\n");
 }
 
 // What tests/tools/fixtures/edge-cases.csv holds.
@@ -209,10 +198,7 @@ protected:
     ScratchFolder folder;
 };
 
-TEST_P(RoundTrip, EdgeCaseFixture)
-{
-    EXPECT_TRUE(sameRows(writeAndReadBack(kEdgeCasesCsv), kEdgeCaseRows));
-}
+TEST_P(RoundTrip, EdgeCaseFixture) { EXPECT_TRUE(sameRows(writeAndReadBack(kEdgeCasesCsv), kEdgeCaseRows)); }
 
 TEST_P(RoundTrip, SingleRow)
 {
@@ -263,15 +249,9 @@ const Refusal kRefusals[] = {
     {"HeaderMissing", "Snow White 11-0602 TCX,242,240,235\n", 1, "expected the header line PANTONENAM,R,G,B"},
 };
 
-void PrintTo(const Refusal& refusal, std::ostream* out)
-{
-    *out << refusal.name;
-}
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
-std::string refusalName(const testing::TestParamInfo<Refusal>& info)
-{
-    return info.param.name;
-}
+std::string refusalName(const testing::TestParamInfo<Refusal>& info) { return info.param.name; }
 
 class RefusedInput : public testing::TestWithParam<Refusal> {
 protected:
@@ -286,8 +266,8 @@ TEST_P(RefusedInput, NamesTheLineAndWritesNothing)
     const CommandResult result = writeDatabase(csv, folder / "out.mdb");
 
     EXPECT_NE(result.exitCode, 0);
-    EXPECT_THAT(result.err, HasSubstr(csv.string() + ":" + std::to_string(GetParam().line) + ": "
-                                      + GetParam().message));
+    EXPECT_THAT(result.err,
+                HasSubstr(csv.string() + ":" + std::to_string(GetParam().line) + ": " + GetParam().message));
     EXPECT_EQ(folder.entries(), std::vector<fs::path>{csv}) << "neither a database nor a temporary file";
 }
 
@@ -306,5 +286,5 @@ TEST(RefusedInputOverAnOldDatabase, LeavesTheOldDatabaseAsItWas)
     EXPECT_EQ(readFile(database), before);
 }
 
-}  // namespace
-}  // namespace tools_test
+} // namespace
+} // namespace tools_test

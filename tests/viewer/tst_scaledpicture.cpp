@@ -1,7 +1,7 @@
 // Pictures decoded at their thumbnail's size, and the files that cannot be.
 
-#include "viewer/ScaledPicture.h"
 #include "vb/Error.h"
+#include "viewer/ScaledPicture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -54,18 +54,20 @@ void TestStretchNearest::sampling_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QPoint>("source");
     QTest::newRow("1:1") << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10) << QPoint(7, 3) << QPoint(7, 3);
-    QTest::newRow("200 %: pixel 5 shows 2") << QRectF(0, 0, 5, 5) << QRectF(0, 0, 10, 10) << QPoint(5, 5) << QPoint(2, 2);
-    QTest::newRow("200 %: pixel 4 shows 2") << QRectF(0, 0, 5, 5) << QRectF(0, 0, 10, 10) << QPoint(4, 9) << QPoint(2, 4);
-    QTest::newRow("50 %: the pixel under the centre") << QRectF(0, 0, 20, 20) << QRectF(0, 0, 10, 10) << QPoint(3, 0)
-                                                     << QPoint(7, 1);
+    QTest::newRow("200 %: pixel 5 shows 2")
+        << QRectF(0, 0, 5, 5) << QRectF(0, 0, 10, 10) << QPoint(5, 5) << QPoint(2, 2);
+    QTest::newRow("200 %: pixel 4 shows 2")
+        << QRectF(0, 0, 5, 5) << QRectF(0, 0, 10, 10) << QPoint(4, 9) << QPoint(2, 4);
+    QTest::newRow("50 %: the pixel under the centre")
+        << QRectF(0, 0, 20, 20) << QRectF(0, 0, 10, 10) << QPoint(3, 0) << QPoint(7, 1);
     QTest::newRow("500 %, scrolled by 2.5 source pixels")
         << QRectF(2.5, 10, 4, 4) << QRectF(0, 0, 20, 20) << QPoint(0, 19) << QPoint(2, 13);
-    QTest::newRow("500 %, scrolled: next column") << QRectF(2.5, 10, 4, 4) << QRectF(0, 0, 20, 20) << QPoint(3, 0)
-                                                  << QPoint(3, 10);
-    QTest::newRow("5 %: twenty source pixels a pixel") << QRectF(0, 0, 200, 200) << QRectF(0, 0, 10, 10)
-                                                      << QPoint(2, 9) << QPoint(50, 190);
-    QTest::newRow("fractional target of 15.2 pixels") << QRectF(0, 0, 76, 76) << QRectF(0, 0, 15.2, 15.2)
-                                                      << QPoint(14, 14) << QPoint(72, 72);
+    QTest::newRow("500 %, scrolled: next column")
+        << QRectF(2.5, 10, 4, 4) << QRectF(0, 0, 20, 20) << QPoint(3, 0) << QPoint(3, 10);
+    QTest::newRow("5 %: twenty source pixels a pixel")
+        << QRectF(0, 0, 200, 200) << QRectF(0, 0, 10, 10) << QPoint(2, 9) << QPoint(50, 190);
+    QTest::newRow("fractional target of 15.2 pixels")
+        << QRectF(0, 0, 76, 76) << QRectF(0, 0, 15.2, 15.2) << QPoint(14, 14) << QPoint(72, 72);
 }
 
 void TestStretchNearest::sampling()
@@ -85,14 +87,14 @@ void TestStretchNearest::leftAlone_data()
     QTest::addColumn<QRectF>("from");
     QTest::addColumn<QRectF>("to");
     QTest::addColumn<QRect>("painted");
-    QTest::newRow("only the covered part of the target") << QSize(50, 50) << QRectF(0, 0, 4, 3) << QRectF(0, 0, 8, 6)
-                                                         << QRect(0, 0, 8, 6);
-    QTest::newRow("a target beyond its image is clipped") << QSize(50, 50) << QRectF(0, 0, 50, 50)
-                                                          << QRectF(0, 0, 100, 100) << QRect(0, 0, 20, 20);
-    QTest::newRow("beyond the source's right and bottom") << QSize(5, 4) << QRectF(0, 0, 10, 10)
-                                                          << QRectF(0, 0, 10, 10) << QRect(0, 0, 5, 4);
-    QTest::newRow("before the source's left and top") << QSize(50, 50) << QRectF(-3, -2, 10, 10)
-                                                      << QRectF(0, 0, 10, 10) << QRect(3, 2, 7, 8);
+    QTest::newRow("only the covered part of the target")
+        << QSize(50, 50) << QRectF(0, 0, 4, 3) << QRectF(0, 0, 8, 6) << QRect(0, 0, 8, 6);
+    QTest::newRow("a target beyond its image is clipped")
+        << QSize(50, 50) << QRectF(0, 0, 50, 50) << QRectF(0, 0, 100, 100) << QRect(0, 0, 20, 20);
+    QTest::newRow("beyond the source's right and bottom")
+        << QSize(5, 4) << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10) << QRect(0, 0, 5, 4);
+    QTest::newRow("before the source's left and top")
+        << QSize(50, 50) << QRectF(-3, -2, 10, 10) << QRectF(0, 0, 10, 10) << QRect(3, 2, 7, 8);
     QTest::newRow("off the target") << QSize(50, 50) << QRectF(0, 0, 10, 10) << QRectF(30, 0, 10, 10) << QRect();
     QTest::newRow("no source") << QSize() << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10) << QRect();
     QTest::newRow("empty source rectangle") << QSize(50, 50) << QRectF(0, 0, 0, 10) << QRectF(0, 0, 10, 10) << QRect();

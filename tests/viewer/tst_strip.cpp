@@ -56,9 +56,9 @@ void TestStrip::filledStrip_data()
     QTest::addColumn<QList<double>>("heights"); // of the slots filled, one pass after each
     QTest::addColumn<QList<double>>("iconTops");
     QTest::addColumn<QList<double>>("captionTops");
-    QTest::newRow("four square pictures") << QList<double>{615, 615, 615, 615}
-                                          << QList<double>{15, 910, 1760, 2610, 3460}
-                                          << QList<double>{650, 1545, 2395, 3245};
+    QTest::newRow("four square pictures")
+        << QList<double>{615, 615, 615, 615} << QList<double>{15, 910, 1760, 2610, 3460}
+        << QList<double>{650, 1545, 2395, 3245};
     QTest::newRow("landscape 2:1 then portrait")
         << QList<double>{352.5, 615} << QList<double>{15, 647.5, 1497.5} << QList<double>{387.5, 1282.5};
     QTest::newRow("one 1.1:1 picture") << QList<double>{705 / 1.1} << QList<double>{15, 705 / 1.1 + 295}

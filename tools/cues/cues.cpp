@@ -37,13 +37,13 @@ bool WriteWav(const std::filesystem::path& path, const Samples& samples)
         out.write("RIFF", 4);
         PutLE(out, 36 + dataBytes, 4);
         out.write("WAVEfmt ", 8);
-        PutLE(out, 16, 4);        // format chunk size
-        PutLE(out, 1, 2);         // PCM
-        PutLE(out, 1, 2);         // mono
+        PutLE(out, 16, 4); // format chunk size
+        PutLE(out, 1, 2); // PCM
+        PutLE(out, 1, 2); // mono
         PutLE(out, kRate, 4);
         PutLE(out, kRate * 2, 4); // bytes per second
-        PutLE(out, 2, 2);         // block align
-        PutLE(out, 16, 2);        // bits per sample
+        PutLE(out, 2, 2); // block align
+        PutLE(out, 16, 2); // bits per sample
         out.write("data", 4);
         PutLE(out, dataBytes, 4);
         for (double s : samples)
@@ -73,13 +73,15 @@ double Decay(double t, double rate) { return std::exp(-rate * t) * std::min(1.0,
 
 Samples Boing()
 {
-    return Tone(0.6, [](double t) { return 180 + 260 * std::exp(-4 * t) * (1 + 0.25 * std::sin(2 * kPi * 14 * t)); },
-                [](double t) { return 0.8 * Decay(t, 4); }, 0.5);
+    return Tone(
+        0.6, [](double t) { return 180 + 260 * std::exp(-4 * t) * (1 + 0.25 * std::sin(2 * kPi * 14 * t)); },
+        [](double t) { return 0.8 * Decay(t, 4); }, 0.5);
 }
 
 Samples Bloop()
 {
-    return Tone(0.18, [](double t) { return 420 + 900 * t * t; }, [](double t) { return 0.7 * Decay(t, 6); });
+    return Tone(
+        0.18, [](double t) { return 420 + 900 * t * t; }, [](double t) { return 0.7 * Decay(t, 6); });
 }
 
 Samples Erase()
@@ -102,8 +104,9 @@ Samples Motif()
     const double notes[] = {440.0, 587.33, 554.37, 587.33, 659.26, 587.33};
     Samples out;
     for (double f : notes) {
-        const Samples note = Tone(0.28, [f](double t) { return f * (1 + 0.006 * std::sin(2 * kPi * 5 * t)); },
-                                  [](double t) { return 0.5 * Decay(t, 3); }, 0.15);
+        const Samples note = Tone(
+            0.28, [f](double t) { return f * (1 + 0.006 * std::sin(2 * kPi * 5 * t)); },
+            [](double t) { return 0.5 * Decay(t, 3); }, 0.15);
         out.insert(out.end(), note.begin(), note.end());
     }
     return out;

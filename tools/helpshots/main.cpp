@@ -11,8 +11,8 @@
 
 #include "app/Database.h"
 #include "forms/Application.h"
-#include "help/HotSpots.h"
 #include "frmChartProbe.h"
+#include "help/HotSpots.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "vb/FileAside.h"

@@ -3,7 +3,8 @@
 namespace csv {
 
 ParseError::ParseError(std::size_t line, const std::string& message)
-    : std::runtime_error(message), line_(line)
+    : std::runtime_error(message)
+    , line_(line)
 {
 }
 
@@ -13,7 +14,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text)
+    explicit Parser(std::string_view text)
+        : text_(text)
     {
         if (text_.starts_with(kByteOrderMark))
             pos_ = kByteOrderMark.size();
@@ -94,11 +96,8 @@ private:
     std::size_t line_ = 1;
 };
 
-}  // namespace
+} // namespace
 
-std::vector<Record> parse(std::string_view text)
-{
-    return Parser(text).records();
-}
+std::vector<Record> parse(std::string_view text) { return Parser(text).records(); }
 
-}  // namespace csv
+} // namespace csv

@@ -9,7 +9,7 @@
 namespace csv {
 
 struct Record {
-    std::size_t line;  // where the record starts, counting from 1
+    std::size_t line; // where the record starts, counting from 1
     std::vector<std::string> fields;
 };
 
@@ -28,4 +28,4 @@ private:
 // a line break after the last record are allowed.
 std::vector<Record> parse(std::string_view text);
 
-}  // namespace csv
+} // namespace csv

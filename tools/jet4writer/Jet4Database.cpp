@@ -42,8 +42,8 @@ Table catalogFor(const Table& table)
             {u"LvProp", ColumnType::Ole},
         },
         {
-            {static_cast<std::int32_t>(kTableDefinitionPage), table.name, kObjectTypeTable,
-             kNoObjectFlags, std::monostate{}},
+            {static_cast<std::int32_t>(kTableDefinitionPage), table.name, kObjectTypeTable, kNoObjectFlags,
+             std::monostate{}},
         },
     };
 }
@@ -57,10 +57,7 @@ std::vector<Page> dataPagesOf(const Table& table, std::uint32_t definitionPage)
     return dataPages(rows, definitionPage);
 }
 
-std::uint32_t pageCount(const std::vector<Page>& pages)
-{
-    return static_cast<std::uint32_t>(pages.size());
-}
+std::uint32_t pageCount(const std::vector<Page>& pages) { return static_cast<std::uint32_t>(pages.size()); }
 
 Page usageMapPage(std::uint32_t catalogPages, std::uint32_t firstTablePage, std::uint32_t tablePages)
 {
@@ -89,7 +86,7 @@ Page definitionPage(const Table& table, bool isSystemTable, UsageMapRow ownedPag
     });
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::uint8_t> buildDatabase(const Table& table)
 {
@@ -114,4 +111,4 @@ std::vector<std::uint8_t> buildDatabase(const Table& table)
     return file;
 }
 
-}  // namespace jet4
+} // namespace jet4

@@ -10,16 +10,16 @@ namespace jet4 {
 
 // Column type codes as the table definition stores them.
 enum class ColumnType : std::uint8_t {
-    Integer = 0x03,      // 2 bytes
-    LongInteger = 0x04,  // 4 bytes
+    Integer = 0x03, // 2 bytes
+    LongInteger = 0x04, // 4 bytes
     Text = 0x0A,
-    Ole = 0x0B,          // only ever null here
+    Ole = 0x0B, // only ever null here
 };
 
 struct Column {
     std::u16string name;
     ColumnType type;
-    std::uint16_t maxChars = 0;  // Text only
+    std::uint16_t maxChars = 0; // Text only
 };
 
 // std::monostate is a null value.
@@ -42,4 +42,4 @@ public:
 // system catalog that names it. Values must match their column's type.
 std::vector<std::uint8_t> buildDatabase(const Table& table);
 
-}  // namespace jet4
+} // namespace jet4

@@ -88,10 +88,7 @@ constexpr std::uint16_t kEndOfColumnUsageMaps = 0xFFFF;
 constexpr std::uint8_t kInlineMapType = 0x00;
 constexpr std::size_t kSmallestMapBitmap = 64;
 
-bool isFixedLength(ColumnType type)
-{
-    return type == ColumnType::Integer || type == ColumnType::LongInteger;
-}
+bool isFixedLength(ColumnType type) { return type == ColumnType::Integer || type == ColumnType::LongInteger; }
 
 std::uint16_t storedLength(const Column& column)
 {
@@ -104,10 +101,7 @@ std::uint16_t storedLength(const Column& column)
     return 0;
 }
 
-bool isNull(const Value& value)
-{
-    return std::holds_alternative<std::monostate>(value);
-}
+bool isNull(const Value& value) { return std::holds_alternative<std::monostate>(value); }
 
 void appendFixedValue(Bytes& out, const Column& column, const Value& value)
 {
@@ -147,10 +141,7 @@ public:
         updateCounts();
     }
 
-    bool fits(const Bytes& row) const
-    {
-        return rowOffsetsEnd(rows_ + 1) + row.size() <= rowStart_;
-    }
+    bool fits(const Bytes& row) const { return rowOffsetsEnd(rows_ + 1) + row.size() <= rowStart_; }
 
     void add(const Bytes& row)
     {
@@ -178,20 +169,20 @@ private:
     std::size_t rowStart_ = kPageSize;
 };
 
-void appendColumnBlock(Bytes& out, const Column& column, std::uint16_t number,
-                       std::uint16_t variableIndex, std::uint16_t fixedOffset)
+void appendColumnBlock(Bytes& out, const Column& column, std::uint16_t number, std::uint16_t variableIndex,
+                       std::uint16_t fixedOffset)
 {
     const bool fixed = isFixedLength(column.type);
     out.push_back(static_cast<std::uint8_t>(column.type));
     append32(out, kStructureTag);
     append16(out, number);
     append16(out, fixed ? 0 : variableIndex);
-    append16(out, number);  // column id, the same until a column is deleted
+    append16(out, number); // column id, the same until a column is deleted
     append16(out, column.type == ColumnType::Text ? kSortOrderGeneral : 0);
-    append16(out, 0);  // sort order variant and version: General as Access 2000 knows it
+    append16(out, 0); // sort order variant and version: General as Access 2000 knows it
     out.push_back(fixed ? kFixedLengthFlag | kUpdatableFlag : kUpdatableFlag);
-    out.push_back(0);  // no extended flags: text is plain, not compressed, UCS-2
-    append32(out, 0);  // unused
+    out.push_back(0); // no extended flags: text is plain, not compressed, UCS-2
+    append32(out, 0); // unused
     append16(out, fixed ? fixedOffset : 0);
     append16(out, storedLength(column));
 }
@@ -220,8 +211,8 @@ void appendColumnNames(Bytes& out, const std::vector<Column>& columns)
 Bytes tableDefinitionHeader(const TableDefinition& definition)
 {
     const auto columnCount = static_cast<std::uint16_t>(definition.columns.size());
-    const auto variableCount = static_cast<std::uint16_t>(std::ranges::count_if(
-        definition.columns, [](const Column& c) { return !isFixedLength(c.type); }));
+    const auto variableCount = static_cast<std::uint16_t>(
+        std::ranges::count_if(definition.columns, [](const Column& c) { return !isFixedLength(c.type); }));
     Bytes out(kColumnsStart);
     out[0] = kTableDefinitionPageType;
     out[1] = 1;
@@ -233,15 +224,12 @@ Bytes tableDefinitionHeader(const TableDefinition& definition)
     put16(&out[kColumnCountOffset], columnCount);
     put32(&out[kOwnedPagesMapOffset], definition.ownedPagesMap);
     put32(&out[kFreeSpaceMapOffset], definition.freeSpaceMap);
-    return out;  // no indexes: both index counts stay zero
+    return out; // no indexes: both index counts stay zero
 }
 
-}  // namespace
+} // namespace
 
-std::uint32_t rowPointer(std::uint32_t page, std::uint8_t row)
-{
-    return page << 8 | row;
-}
+std::uint32_t rowPointer(std::uint32_t page, std::uint8_t row) { return page << 8 | row; }
 
 Page databaseHeaderPage()
 {
@@ -274,7 +262,7 @@ Bytes encodeRow(const std::vector<Column>& columns, const Row& row)
         }
     }
     if (!variableOffsets.empty()) {
-        append16(out, static_cast<std::uint16_t>(out.size()));  // end of the variable data
+        append16(out, static_cast<std::uint16_t>(out.size())); // end of the variable data
         for (auto offset = variableOffsets.rbegin(); offset != variableOffsets.rend(); ++offset)
             append16(out, *offset);
         append16(out, static_cast<std::uint16_t>(variableOffsets.size()));
@@ -328,4 +316,4 @@ Page tableDefinitionPage(const TableDefinition& definition)
     return page;
 }
 
-}  // namespace jet4
+} // namespace jet4

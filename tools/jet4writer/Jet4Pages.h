@@ -41,11 +41,11 @@ struct TableDefinition {
     const std::vector<Column>& columns;
     std::uint32_t rowCount;
     bool isSystemTable;
-    std::uint32_t ownedPagesMap;  // row pointers to usage maps
+    std::uint32_t ownedPagesMap; // row pointers to usage maps
     std::uint32_t freeSpaceMap;
 };
 
 // A table definition page without indexes.
 Page tableDefinitionPage(const TableDefinition& definition);
 
-}  // namespace jet4
+} // namespace jet4

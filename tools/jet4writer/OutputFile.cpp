@@ -23,7 +23,7 @@ bool writeAll(const std::filesystem::path& path, std::span<const std::uint8_t> b
     return !out.fail();
 }
 
-}  // namespace
+} // namespace
 
 void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {

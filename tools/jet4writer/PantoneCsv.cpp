@@ -10,7 +10,8 @@
 namespace pantone {
 
 InputError::InputError(std::size_t line, const std::string& message)
-    : std::runtime_error(message), line_(line)
+    : std::runtime_error(message)
+    , line_(line)
 {
 }
 
@@ -29,10 +30,7 @@ std::vector<jet4::Column> columns()
     };
 }
 
-bool isControlCharacter(char16_t c)
-{
-    return c < 0x20 || c == 0x7F;
-}
+bool isControlCharacter(char16_t c) { return c < 0x20 || c == 0x7F; }
 
 std::u16string nameOf(const csv::Record& record)
 {
@@ -46,9 +44,9 @@ std::u16string nameOf(const csv::Record& record)
     if (name.empty())
         throw InputError(record.line, "PANTONENAM is empty");
     if (name.size() > kNameChars)
-        throw InputError(record.line, "PANTONENAM \"" + text + "\" is " + std::to_string(name.size())
-                                          + " characters long, the column holds at most "
-                                          + std::to_string(kNameChars));
+        throw InputError(record.line,
+                         "PANTONENAM \"" + text + "\" is " + std::to_string(name.size())
+                             + " characters long, the column holds at most " + std::to_string(kNameChars));
     if (std::ranges::any_of(name, isControlCharacter))
         throw InputError(record.line, "PANTONENAM holds a control character");
     return name;
@@ -71,15 +69,15 @@ std::int32_t channelOf(const csv::Record& record, std::size_t field)
 jet4::Row rowOf(const csv::Record& record)
 {
     if (record.fields.size() != kHeader.size())
-        throw InputError(record.line, "expected 4 fields (" + std::string(kHeaderLine) + "), found "
-                                          + std::to_string(record.fields.size()));
+        throw InputError(record.line,
+                         "expected 4 fields (" + std::string(kHeaderLine) + "), found "
+                             + std::to_string(record.fields.size()));
     return {nameOf(record), channelOf(record, 1), channelOf(record, 2), channelOf(record, 3)};
 }
 
 void checkHeader(const std::vector<csv::Record>& records)
 {
-    const bool matches = !records.empty()
-                         && std::ranges::equal(records.front().fields, kHeader);
+    const bool matches = !records.empty() && std::ranges::equal(records.front().fields, kHeader);
     if (!matches)
         throw InputError(1, "expected the header line " + std::string(kHeaderLine));
 }
@@ -93,7 +91,7 @@ std::vector<csv::Record> recordsOf(std::string_view csvText)
     }
 }
 
-}  // namespace
+} // namespace
 
 jet4::Table tableFromCsv(std::string_view csvText)
 {
@@ -106,4 +104,4 @@ jet4::Table tableFromCsv(std::string_view csvText)
     return table;
 }
 
-}  // namespace pantone
+} // namespace pantone

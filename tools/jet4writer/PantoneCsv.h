@@ -26,4 +26,4 @@ private:
 // whole numbers 0..255. Throws InputError for the first record it cannot store.
 jet4::Table tableFromCsv(std::string_view csvText);
 
-}  // namespace pantone
+} // namespace pantone

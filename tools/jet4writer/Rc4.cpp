@@ -22,7 +22,7 @@ State scheduleKey(std::span<const std::uint8_t> key)
     return state;
 }
 
-}  // namespace
+} // namespace
 
 void apply(std::span<const std::uint8_t> key, std::span<std::uint8_t> data)
 {
@@ -37,4 +37,4 @@ void apply(std::span<const std::uint8_t> key, std::span<std::uint8_t> data)
     }
 }
 
-}  // namespace rc4
+} // namespace rc4

@@ -9,7 +9,7 @@ namespace {
 struct LeadByte {
     std::size_t continuationBytes;
     char32_t bits;
-    char32_t smallestCodePoint;  // anything below is an overlong form
+    char32_t smallestCodePoint; // anything below is an overlong form
 };
 
 LeadByte decodeLeadByte(unsigned char byte)
@@ -43,7 +43,7 @@ char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos)
     return codePoint;
 }
 
-}  // namespace
+} // namespace
 
 std::u16string fromUtf8(std::string_view utf8)
 {
@@ -57,4 +57,4 @@ std::u16string fromUtf8(std::string_view utf8)
     return result;
 }
 
-}  // namespace ucs2
+} // namespace ucs2

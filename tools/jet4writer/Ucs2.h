@@ -15,4 +15,4 @@ public:
 // than stored as surrogate pairs that older readers would split.
 std::u16string fromUtf8(std::string_view utf8);
 
-}  // namespace ucs2
+} // namespace ucs2

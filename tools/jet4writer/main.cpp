@@ -32,7 +32,7 @@ int refuse(const std::string& message)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -16,23 +16,20 @@ enum class View { Picker, CustomPalette, SafePalette, ImageViewer, About };
 struct ViewStyle {
     View view;
     const char* fileName;
-    QColor paper;   // the ground, tinted a little per view so a change of view shows
-    QColor accent;  // the hue of the view's emblem
+    QColor paper; // the ground, tinted a little per view so a change of view shows
+    QColor accent; // the hue of the view's emblem
     const char* caption;
     QPainterPath (*emblem)(const QRectF&);
 };
 
 const ViewStyle kStyles[] = {
-    {View::Picker, "main1.jpg", QColor(0xec, 0xeb, 0xe8), QColor(0xa0, 0x6a, 0x2c), "PICKER",
-     emblems::pickerTarget},
+    {View::Picker, "main1.jpg", QColor(0xec, 0xeb, 0xe8), QColor(0xa0, 0x6a, 0x2c), "PICKER", emblems::pickerTarget},
     {View::CustomPalette, "main2.jpg", QColor(0xee, 0xea, 0xe5), QColor(0xb0, 0x56, 0x3c), "CUSTOM",
      emblems::paintersPalette},
-    {View::SafePalette, "main4.jpg", QColor(0xe8, 0xec, 0xe7), QColor(0x3f, 0x85, 0x58), "SAFE",
-     emblems::safeGrid},
+    {View::SafePalette, "main4.jpg", QColor(0xe8, 0xec, 0xe7), QColor(0x3f, 0x85, 0x58), "SAFE", emblems::safeGrid},
     {View::ImageViewer, "main.jpg", QColor(0xe7, 0xea, 0xee), QColor(0x3a, 0x6c, 0xa4), "VIEWER",
      emblems::framedPicture},
-    {View::About, "main3.jpg", QColor(0xeb, 0xe8, 0xee), QColor(0x6e, 0x58, 0xa8), "ABOUT",
-     emblems::information},
+    {View::About, "main3.jpg", QColor(0xeb, 0xe8, 0xee), QColor(0x6e, 0x58, 0xa8), "ABOUT", emblems::information},
 };
 
 const ViewStyle& styleOf(View view)
@@ -60,23 +57,14 @@ QPainterPath panelShape(const QRect& rect, qreal radius = 5)
     return look::roundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius);
 }
 
-QColor recessFill(const ViewStyle& style)
-{
-    return style.paper.darker(105);
-}
+QColor recessFill(const ViewStyle& style) { return style.paper.darker(105); }
 
 // The lower floor of controls that come and go with the view.
-QColor nicheFill(const ViewStyle& style)
-{
-    return style.paper.darker(109);
-}
+QColor nicheFill(const ViewStyle& style) { return style.paper.darker(109); }
 
 // The area the program draws on: the window's back colour, so its drawings
 // meet no gradient and what it erases leaves no ring.
-QColor wellFill()
-{
-    return QColor(layout::kFormBack);
-}
+QColor wellFill() { return QColor(layout::kFormBack); }
 
 void paintPaper(QPainter& painter, const ViewStyle& style)
 {
@@ -96,10 +84,7 @@ void paintSharedPanels(QPainter& painter, const ViewStyle& style)
     look::paintGrooveLine(painter, between, 6, 127);
 }
 
-QPainterPath wellShape(const QRect& area)
-{
-    return panelShape(area, 3);
-}
+QPainterPath wellShape(const QRect& area) { return panelShape(area, 3); }
 
 void paintPickerArea(QPainter& painter)
 {
@@ -153,9 +138,7 @@ void paintViewArea(QPainter& painter, const ViewStyle& style)
         paintQbPaletteNiche(painter, style);
         paintPaletteList(painter, style, style.view == View::CustomPalette);
         break;
-    case View::ImageViewer:
-        paintViewerArea(painter);
-        break;
+    case View::ImageViewer: paintViewerArea(painter); break;
     case View::About:
         paintAboutArea(painter, style);
         paintQbPaletteNiche(painter, style);
@@ -191,12 +174,13 @@ QImage paint(View view)
 
 constexpr int kJpegQuality = 94;
 
-}  // namespace
+} // namespace
 
 void writeAll(const QDir& imagesFolder)
 {
     for (const ViewStyle& style : kStyles)
-        files::saveImage(paint(style.view), imagesFolder.filePath(QString::fromLatin1(style.fileName)), "jpeg", kJpegQuality);
+        files::saveImage(paint(style.view), imagesFolder.filePath(QString::fromLatin1(style.fileName)), "jpeg",
+                         kJpegQuality);
 }
 
-}  // namespace backgrounds
+} // namespace backgrounds

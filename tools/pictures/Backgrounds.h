@@ -9,4 +9,4 @@ namespace backgrounds {
 // Writes main.jpg and main1.jpg to main4.jpg into the given Images folder.
 void writeAll(const QDir& imagesFolder);
 
-}  // namespace backgrounds
+} // namespace backgrounds

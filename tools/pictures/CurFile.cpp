@@ -13,10 +13,7 @@ constexpr quint32 kDirectorySize = 6 + 16;
 constexpr quint32 kInfoHeaderSize = 40;
 
 // Rows of a bitmap are stored bottom-up, each padded to four bytes.
-int maskRowBytes(int width)
-{
-    return (width + 31) / 32 * 4;
-}
+int maskRowBytes(int width) { return (width + 31) / 32 * 4; }
 
 void writeDirectory(QDataStream& out, const QImage& image, QPoint hotSpot, quint32 bitmapBytes)
 {
@@ -53,7 +50,7 @@ void writeMask(QDataStream& out, const QImage& image)
     }
 }
 
-}  // namespace
+} // namespace
 
 QByteArray encode(const QImage& source, QPoint hotSpot)
 {
@@ -69,4 +66,4 @@ QByteArray encode(const QImage& source, QPoint hotSpot)
     return bytes;
 }
 
-}  // namespace curfile
+} // namespace curfile

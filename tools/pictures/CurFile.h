@@ -12,4 +12,4 @@ namespace curfile {
 // The image must be 32 x 32 or smaller; pixels with no alpha are marked transparent in the mask too.
 QByteArray encode(const QImage& image, QPoint hotSpot);
 
-}  // namespace curfile
+} // namespace curfile

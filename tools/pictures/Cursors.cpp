@@ -97,7 +97,7 @@ Cursor pickingRing()
     return {image, kRingCentre};
 }
 
-}  // namespace
+} // namespace
 
 void writeAll(const QDir& programFolder, const QDir& designFolder)
 {
@@ -108,4 +108,4 @@ void writeAll(const QDir& programFolder, const QDir& designFolder)
                      designFolder.filePath(QStringLiteral("Picker.cur")));
 }
 
-}  // namespace cursors
+} // namespace cursors

@@ -10,4 +10,4 @@ namespace cursors {
 // colour field's pointer while dragging, into the design folder.
 void writeAll(const QDir& programFolder, const QDir& designFolder);
 
-}  // namespace cursors
+} // namespace cursors

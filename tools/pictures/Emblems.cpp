@@ -30,12 +30,9 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
 }
 
 // One stroke weight for every emblem, so that they read as a family.
-qreal strokeWidth(const QRectF& box)
-{
-    return box.width() * 0.075;
-}
+qreal strokeWidth(const QRectF& box) { return box.width() * 0.075; }
 
-}  // namespace
+} // namespace
 
 QPainterPath pickerTarget(const QRectF& box)
 {
@@ -59,8 +56,7 @@ QPainterPath paintersPalette(const QRectF& box)
     board = board.subtracted(circle(at + QPointF(w * 0.88, w * 0.62), w * 0.14));
     QPainterPath mark = outlined(board, strokeWidth(box));
     mark.addPath(circle(at + QPointF(w * 0.66, w * 0.64), w * 0.07));
-    for (const QPointF dab : {QPointF(0.26, 0.44), QPointF(0.44, 0.32), QPointF(0.64, 0.34),
-                              QPointF(0.30, 0.64)})
+    for (const QPointF dab : {QPointF(0.26, 0.44), QPointF(0.44, 0.32), QPointF(0.64, 0.34), QPointF(0.30, 0.64)})
         mark.addPath(circle(at + dab * w, w * 0.075));
     return mark;
 }
@@ -73,9 +69,9 @@ QPainterPath safeGrid(const QRectF& box)
     const qreal inset = (pitch - side) / 2;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            grid.addRoundedRect(QRectF(box.left() + column * pitch + inset, box.top() + row * pitch + inset,
-                                       side, side),
-                                side * 0.2, side * 0.2);
+            grid.addRoundedRect(
+                QRectF(box.left() + column * pitch + inset, box.top() + row * pitch + inset, side, side), side * 0.2,
+                side * 0.2);
     return grid;
 }
 
@@ -93,8 +89,7 @@ QPainterPath framedPicture(const QRectF& box)
     hills.lineTo(inside.bottomRight());
     hills.closeSubpath();
     picture.addPath(hills);
-    picture.addPath(circle(inside.topLeft() + QPointF(inside.width() * 0.8, inside.height() * 0.12),
-                           w * 0.06));
+    picture.addPath(circle(inside.topLeft() + QPointF(inside.width() * 0.8, inside.height() * 0.12), w * 0.06));
     return picture;
 }
 
@@ -110,4 +105,4 @@ QPainterPath information(const QRectF& box)
     return mark;
 }
 
-}  // namespace emblems
+} // namespace emblems

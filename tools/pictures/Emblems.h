@@ -13,4 +13,4 @@ QPainterPath safeGrid(const QRectF& box);
 QPainterPath framedPicture(const QRectF& box);
 QPainterPath information(const QRectF& box);
 
-}  // namespace emblems
+} // namespace emblems

@@ -26,7 +26,7 @@ void makeFolderFor(const QString& path)
         fail(path, QStringLiteral("cannot create %1").arg(folder));
 }
 
-}  // namespace
+} // namespace
 
 void saveImage(const QImage& image, const QString& path, const char* format, int quality)
 {
@@ -48,4 +48,4 @@ void saveBytes(const QByteArray& bytes, const QString& path)
         fail(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-}  // namespace files
+} // namespace files

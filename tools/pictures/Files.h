@@ -13,4 +13,4 @@ namespace files {
 void saveImage(const QImage& image, const QString& path, const char* format, int quality = -1);
 void saveBytes(const QByteArray& bytes, const QString& path);
 
-}  // namespace files
+} // namespace files

@@ -168,7 +168,7 @@ QImage backButton(bool hover)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 void writeTips(const QDir& helpImages)
 {
@@ -188,4 +188,4 @@ void writeDesign(const QDir& designFolder)
     save(backButton(true), "aboutBackHover");
 }
 
-}  // namespace helppictures
+} // namespace helppictures

@@ -11,4 +11,4 @@ namespace helppictures {
 void writeTips(const QDir& helpImages);
 void writeDesign(const QDir& designFolder);
 
-}  // namespace helppictures
+} // namespace helppictures

@@ -11,8 +11,8 @@ namespace look {
 QColor mixed(const QColor& from, const QColor& to, qreal amount)
 {
     const auto channel = [amount](int a, int b) { return qRound(a + (b - a) * amount); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()), channel(from.alpha(), to.alpha()));
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()),
+                  channel(from.alpha(), to.alpha()));
 }
 
 QColor withAlpha(QColor colour, int alpha)
@@ -82,10 +82,7 @@ QImage silhouette(const QPainterPath& shape, QSize size, const QColor& colour)
     return image;
 }
 
-QSize deviceSize(const QPainter& painter)
-{
-    return QSize(painter.device()->width(), painter.device()->height());
-}
+QSize deviceSize(const QPainter& painter) { return QSize(painter.device()->width(), painter.device()->height()); }
 
 // Everything outside the shape, shifted down and blurred, seen through the shape.
 void paintInnerShadow(QPainter& painter, const QPainterPath& shape)
@@ -101,7 +98,7 @@ void paintInnerShadow(QPainter& painter, const QPainterPath& shape)
     painter.restore();
 }
 
-}  // namespace
+} // namespace
 
 void paintRecess(QPainter& painter, const QPainterPath& shape, const QColor& fill)
 {
@@ -162,4 +159,4 @@ QFont captionFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-}  // namespace look
+} // namespace look

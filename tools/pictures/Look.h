@@ -34,4 +34,4 @@ void paintLiftedPlate(QPainter& painter, const QPainterPath& plate);
 // The face of every caption drawn into a picture.
 QFont captionFont(int pixelSize, QFont::Weight weight);
 
-}  // namespace look
+} // namespace look

@@ -14,9 +14,12 @@ namespace {
 constexpr qreal kCanvas = 24;
 constexpr qreal kGlyph = 16;
 
-}  // namespace
+} // namespace
 
-ThemeIcon::ThemeIcon(QByteArray svg) : m_svg(std::move(svg)) {}
+ThemeIcon::ThemeIcon(QByteArray svg)
+    : m_svg(std::move(svg))
+{
+}
 
 ThemeIcon ThemeIcon::load(const QString& themeFolder, const QString& name)
 {
@@ -33,7 +36,8 @@ ThemeIcon ThemeIcon::load(const QString& themeFolder, const QString& name)
 // The theme colours its monochrome parts through the stylesheet class ColorScheme-Text.
 QByteArray ThemeIcon::inked(const QColor& ink) const
 {
-    static const QRegularExpression textColour(QStringLiteral(R"((\.ColorScheme-Text\s*\{\s*color:\s*)#[0-9a-fA-F]{6})"));
+    static const QRegularExpression textColour(
+        QStringLiteral(R"((\.ColorScheme-Text\s*\{\s*color:\s*)#[0-9a-fA-F]{6})"));
     QString svg = QString::fromUtf8(m_svg);
     svg.replace(textColour, QStringLiteral("\\1") + ink.name());
     return svg.toUtf8();

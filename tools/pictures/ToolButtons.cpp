@@ -146,7 +146,7 @@ void save(const QImage& image, const QDir& folder, const char* controlName)
     files::saveImage(image, folder.filePath(QString::fromLatin1(controlName) + QStringLiteral(".png")), "png");
 }
 
-}  // namespace
+} // namespace
 
 void writeAll(const QDir& buttonsFolder, const QString& iconThemeFolder)
 {
@@ -160,4 +160,4 @@ void writeAll(const QDir& buttonsFolder, const QString& iconThemeFolder)
     save(addButton(plus, kAddButton.hoverSize, true), buttonsFolder, kAddButton.hoverName);
 }
 
-}  // namespace toolbuttons
+} // namespace toolbuttons

@@ -11,4 +11,4 @@ namespace toolbuttons {
 // Writes <controlName>.png for every resting and hover image into the Buttons folder.
 void writeAll(const QDir& buttonsFolder, const QString& iconThemeFolder);
 
-}  // namespace toolbuttons
+} // namespace toolbuttons

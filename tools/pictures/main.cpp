@@ -32,7 +32,7 @@ void writePictures(const QDir& programFolder, const QDir& designFolder, const QS
     helppictures::writeDesign(QDir(designFolder.filePath(QStringLiteral("help"))));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws the main window's backgrounds, tool buttons and cursors, and the help windows' pictures."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws the main window's backgrounds, tool buttons and cursors, and the help windows' pictures."));
     parser.addHelpOption();
     const QCommandLineOption iconTheme(QStringLiteral("icon-theme"),
                                        QStringLiteral("Folder of the icon theme the buttons are drawn from."),

@@ -108,8 +108,9 @@ void TestAdo::readsEveryRowInOrder()
         names << rs.Fields("PANTONENAM").toString();
         reds << rs.Fields("R").toInt();
     }
-    QCOMPARE(names, (QStringList{"Snow White 11-0602 TCX", "Baby's Breath 11-0202 TCX", "Red, Bright",
-                                 "O'Brien's Blue", "Black"}));
+    QCOMPARE(
+        names,
+        (QStringList{"Snow White 11-0602 TCX", "Baby's Breath 11-0202 TCX", "Red, Bright", "O'Brien's Blue", "Black"}));
     QCOMPARE(reds, (QList<int>{242, 233, 255, 0, 0}));
     QCOMPARE(rs.RecordCount(), 5);
 }
@@ -151,15 +152,24 @@ void TestAdo::findMovesForwardToTheFirstMatch_data()
 {
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<QString>("found");
-    QTest::newRow("plain name") << "PANTONENAM = 'Black'" << "Black";
-    QTest::newRow("doubled quote") << "PANTONENAM = 'Baby''s Breath 11-0202 TCX'" << "Baby's Breath 11-0202 TCX";
-    QTest::newRow("two quotes") << "PANTONENAM = 'O''Brien''s Blue'" << "O'Brien's Blue";
-    QTest::newRow("comma inside") << "PANTONENAM = 'Red, Bright'" << "Red, Bright";
-    QTest::newRow("case of text ignored") << "pantonenam = 'BLACK'" << "Black";
-    QTest::newRow("number") << "R = 255" << "Red, Bright";
-    QTest::newRow("greater or equal") << "G >= 230" << "Snow White 11-0602 TCX";
-    QTest::newRow("not equal") << "R <> 242" << "Baby's Breath 11-0202 TCX";
-    QTest::newRow("like") << "PANTONENAM LIKE 'O''Brien*'" << "O'Brien's Blue";
+    QTest::newRow("plain name") << "PANTONENAM = 'Black'"
+                                << "Black";
+    QTest::newRow("doubled quote") << "PANTONENAM = 'Baby''s Breath 11-0202 TCX'"
+                                   << "Baby's Breath 11-0202 TCX";
+    QTest::newRow("two quotes") << "PANTONENAM = 'O''Brien''s Blue'"
+                                << "O'Brien's Blue";
+    QTest::newRow("comma inside") << "PANTONENAM = 'Red, Bright'"
+                                  << "Red, Bright";
+    QTest::newRow("case of text ignored") << "pantonenam = 'BLACK'"
+                                          << "Black";
+    QTest::newRow("number") << "R = 255"
+                            << "Red, Bright";
+    QTest::newRow("greater or equal") << "G >= 230"
+                                      << "Snow White 11-0602 TCX";
+    QTest::newRow("not equal") << "R <> 242"
+                               << "Baby's Breath 11-0202 TCX";
+    QTest::newRow("like") << "PANTONENAM LIKE 'O''Brien*'"
+                          << "O'Brien's Blue";
 }
 
 void TestAdo::findMovesForwardToTheFirstMatch()
@@ -229,14 +239,22 @@ void TestAdo::badDatabaseFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("whole file opens") << "whole" << "";
-    QTest::newRow("missing") << "missing" << "The file does not exist.";
-    QTest::newRow("empty") << "empty" << "The file is empty.";
-    QTest::newRow("a folder") << "folder" << "The path names a folder, not a file.";
-    QTest::newRow("not an Access file") << "text" << "The file is not an Access database.";
-    QTest::newRow("cut inside a page") << "cut" << "The file is truncated";
-    QTest::newRow("only the header page") << "header" << "The file is truncated";
-    QTest::newRow("cut at a page boundary") << "pages" << "The file is truncated";
+    QTest::newRow("whole file opens") << "whole"
+                                      << "";
+    QTest::newRow("missing") << "missing"
+                             << "The file does not exist.";
+    QTest::newRow("empty") << "empty"
+                           << "The file is empty.";
+    QTest::newRow("a folder") << "folder"
+                              << "The path names a folder, not a file.";
+    QTest::newRow("not an Access file") << "text"
+                                        << "The file is not an Access database.";
+    QTest::newRow("cut inside a page") << "cut"
+                                       << "The file is truncated";
+    QTest::newRow("only the header page") << "header"
+                                          << "The file is truncated";
+    QTest::newRow("cut at a page boundary") << "pages"
+                                            << "The file is truncated";
 }
 
 void TestAdo::badDatabaseFiles()

@@ -25,10 +25,7 @@ struct ComboFixture {
     }
 };
 
-void AddStyleColumn()
-{
-    QTest::addColumn<int>("style");
-}
+void AddStyleColumn() { QTest::addColumn<int>("style"); }
 
 } // namespace
 

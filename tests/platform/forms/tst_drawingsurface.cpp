@@ -104,12 +104,16 @@ void TestDrawingSurface::psetThenPoint_data()
     QTest::newRow("red") << int(forms::vbPixels) << QPointF(3, 4) << Red << QPoint(3, 4);
     QTest::newRow("blue") << int(forms::vbPixels) << QPointF(0, 0) << Blue << QPoint(0, 0);
     QTest::newRow("mixed") << int(forms::vbPixels) << QPointF(39, 29) << 0x00123456 << QPoint(39, 29);
-    QTest::newRow("system button face") << int(forms::vbPixels) << QPointF(5, 6) << SystemColour(win32::COLOR_BTNFACE) << QPoint(5, 6);
-    QTest::newRow("system button text") << int(forms::vbPixels) << QPointF(7, 1) << SystemColour(win32::COLOR_BTNTEXT) << QPoint(7, 1);
-    QTest::newRow("system highlight") << int(forms::vbPixels) << QPointF(8, 2) << SystemColour(win32::COLOR_HIGHLIGHT) << QPoint(8, 2);
+    QTest::newRow("system button face") << int(forms::vbPixels) << QPointF(5, 6) << SystemColour(win32::COLOR_BTNFACE)
+                                        << QPoint(5, 6);
+    QTest::newRow("system button text") << int(forms::vbPixels) << QPointF(7, 1) << SystemColour(win32::COLOR_BTNTEXT)
+                                        << QPoint(7, 1);
+    QTest::newRow("system highlight") << int(forms::vbPixels) << QPointF(8, 2) << SystemColour(win32::COLOR_HIGHLIGHT)
+                                      << QPoint(8, 2);
     QTest::newRow("pixels, 2.5 to even") << int(forms::vbPixels) << QPointF(2.5, 3.5) << Green << QPoint(2, 4);
     QTest::newRow("twips") << int(forms::vbTwips) << QPointF(150, 75) << Red << QPoint(10, 5);
-    QTest::newRow("twips, system colour") << int(forms::vbTwips) << QPointF(300, 435) << SystemColour(win32::COLOR_3DDKSHADOW) << QPoint(20, 29);
+    QTest::newRow("twips, system colour")
+        << int(forms::vbTwips) << QPointF(300, 435) << SystemColour(win32::COLOR_3DDKSHADOW) << QPoint(20, 29);
     QTest::newRow("twips, 1.5 pixels to even") << int(forms::vbTwips) << QPointF(22.5, 37.5) << Blue << QPoint(2, 2);
     QTest::newRow("twips, between pixels") << int(forms::vbTwips) << QPointF(82, 98) << Green << QPoint(5, 7);
 }
@@ -156,7 +160,10 @@ void TestDrawingSurface::invertTwiceRestores_data()
     QTest::addColumn<Drawing>("draw");
     QTest::addColumn<int>("pixels"); // how many one drawing inverts; -1: not pinned down
     const auto width = [](int w, Drawing draw) {
-        return Drawing([w, draw](DrawingSurface& s) { s.SetDrawWidth(w); draw(s); });
+        return Drawing([w, draw](DrawingSurface& s) {
+            s.SetDrawWidth(w);
+            draw(s);
+        });
     };
     QTest::newRow("PSet") << Drawing([](DrawingSurface& s) { s.PSet(5, 5, Red); }) << 1;
     QTest::newRow("PSet width 3") << width(3, [](DrawingSurface& s) { s.PSet(5, 5, Red); }) << -1;
@@ -164,7 +171,10 @@ void TestDrawingSurface::invertTwiceRestores_data()
     QTest::newRow("Line diagonal") << Drawing([](DrawingSurface& s) { s.Line(2, 3, 12, 20, Red); }) << 17;
     QTest::newRow("Line back and up") << Drawing([](DrawingSurface& s) { s.Line(30, 25, 4, 9, Red); }) << 26;
     QTest::newRow("Line width 2") << width(2, [](DrawingSurface& s) { s.Line(2, 3, 30, 20, Red); }) << -1;
-    QTest::newRow("Line dashed") << Drawing([](DrawingSurface& s) { s.SetDrawStyle(forms::vbDash); s.Line(1, 1, 38, 1, Red); }) << -1;
+    QTest::newRow("Line dashed") << Drawing([](DrawingSurface& s) {
+        s.SetDrawStyle(forms::vbDash);
+        s.Line(1, 1, 38, 1, Red);
+    }) << -1;
     QTest::newRow("LineBox") << Drawing([](DrawingSurface& s) { s.LineBox(5, 5, 14, 12, Red); }) << 32;
     QTest::newRow("LineBox filled") << Drawing([](DrawingSurface& s) { s.LineBox(5, 5, 14, 12, Red, true); }) << 80;
     QTest::newRow("LineBox over a solid fill") << Drawing([](DrawingSurface& s) {
@@ -213,10 +223,8 @@ void TestDrawingSurface::lineLeavesTheEndPointOut_data()
                            << QList<QPoint>{{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}};
     QTest::newRow("left") << QPoint(8, 5) << QPoint(2, 5)
                           << QList<QPoint>{{8, 5}, {7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}};
-    QTest::newRow("down") << QPoint(4, 1) << QPoint(4, 6)
-                          << QList<QPoint>{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}};
-    QTest::newRow("diagonal") << QPoint(1, 1) << QPoint(6, 6)
-                              << QList<QPoint>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    QTest::newRow("down") << QPoint(4, 1) << QPoint(4, 6) << QList<QPoint>{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}};
+    QTest::newRow("diagonal") << QPoint(1, 1) << QPoint(6, 6) << QList<QPoint>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
 }
 
 void TestDrawingSurface::lineLeavesTheEndPointOut()
@@ -320,7 +328,8 @@ void TestDrawingSurface::clsRestoresThePicture()
     surface.Cls();
     for (int y = 0; y < SurfaceSize.height(); ++y)
         for (int x = 0; x < SurfaceSize.width(); ++x)
-            QCOMPARE(surface.Image().pixel(x, y), picture.rect().contains(x, y) ? picture.pixel(x, y) : win32::ToQRgb(Green));
+            QCOMPARE(surface.Image().pixel(x, y),
+                     picture.rect().contains(x, y) ? picture.pixel(x, y) : win32::ToQRgb(Green));
     QCOMPARE(surface.CurrentX(), 0.0);
     QCOMPARE(surface.CurrentY(), 0.0);
 }
@@ -358,7 +367,8 @@ void TestDrawingSurface::printWritesAndMovesDown()
     s.surface.SetCurrentY(5);
     s.surface.Print(QStringLiteral("Hg"));
 
-    const QRect textBox(10, 5, qCeil(s.surface.TextWidth(QStringLiteral("Hg"))), qCeil(s.surface.TextHeight(QStringLiteral("Hg"))));
+    const QRect textBox(10, 5, qCeil(s.surface.TextWidth(QStringLiteral("Hg"))),
+                        qCeil(s.surface.TextHeight(QStringLiteral("Hg"))));
     int inked = 0;
     for (int y = 0; y < SurfaceSize.height(); ++y) {
         for (int x = 0; x < SurfaceSize.width(); ++x) {
@@ -478,8 +488,8 @@ void TestDrawingSurface::blitShowsThroughPoint()
     QFETCH(QPoint, lastColumnTopRow);
     Surface s(scaleMode);
     const Dib dib(3, 2, true, DistinctColour);
-    win32::StretchDIBits(s.surface.hDC(), 10, 10, destSize.width(), destSize.height(), 0, 0, 3, 2,
-        dib.bits.data(), &dib.info, win32::DIB_RGB_COLORS, win32::SRCCOPY);
+    win32::StretchDIBits(s.surface.hDC(), 10, 10, destSize.width(), destSize.height(), 0, 0, 3, 2, dib.bits.data(),
+                         &dib.info, win32::DIB_RGB_COLORS, win32::SRCCOPY);
 
     const double unit = scaleMode == forms::vbTwips ? 15 : 1;
     const auto pointAt = [&](const QPoint& pixel) { return s.surface.Point(pixel.x() * unit, pixel.y() * unit); };
@@ -540,7 +550,8 @@ void TestDrawingSurface::loadPictureErrors_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<int>("error");
     QTest::newRow("missing") << QByteArray() << int(vb::ErrFileNotFound);
-    QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for") << int(vb::ErrInvalidPicture);
+    QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for")
+                                   << int(vb::ErrInvalidPicture);
     QTest::newRow("cut-off PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << int(vb::ErrInvalidPicture);
 }
 

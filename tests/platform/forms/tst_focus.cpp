@@ -71,9 +71,10 @@ public:
 
     QWidget* named(const QString& name)
     {
-        const std::pair<const char*, QWidget*> widgets[] = {{"entry", &entry}, {"other", &other}, {"check", &check},
-            {"option", &option}, {"bar", &bar}, {"quiet", &quiet}, {"label", &label}, {"image", &image}, {"picture", &picture},
-            {"combo", &combo}, {"form", this}};
+        const std::pair<const char*, QWidget*> widgets[] = {
+            {"entry", &entry},     {"other", &other}, {"check", &check}, {"option", &option},
+            {"bar", &bar},         {"quiet", &quiet}, {"label", &label}, {"image", &image},
+            {"picture", &picture}, {"combo", &combo}, {"form", this}};
         for (const auto& [widgetName, widget] : widgets) {
             if (name == QLatin1String(widgetName))
                 return widget;
@@ -95,7 +96,8 @@ public:
 // Somewhere on the widget that is not a control on it.
 QPoint FreeSpot(QWidget* widget)
 {
-    return qobject_cast<forms::Form*>(widget) ? QPoint(widget->width() - 5, widget->height() - 5) : widget->rect().center();
+    return qobject_cast<forms::Form*>(widget) ? QPoint(widget->width() - 5, widget->height() - 5)
+                                              : widget->rect().center();
 }
 
 class FocusCounter {
@@ -136,7 +138,8 @@ void TestFocus::validateOnLeaving_data()
 
     const QString validate = QStringLiteral("entry Validate");
     const QString lost = QStringLiteral("entry LostFocus");
-    QTest::newRow("Tab, accepted") << "other" << true << false << QStringList{validate, lost, "other GotFocus"} << "other";
+    QTest::newRow("Tab, accepted") << "other" << true << false << QStringList{validate, lost, "other GotFocus"}
+                                   << "other";
     QTest::newRow("Tab, refused") << "other" << true << true << QStringList{validate} << "entry";
     QTest::newRow("Tab to an option button, refused") << "option" << true << true << QStringList{validate} << "entry";
     QTest::newRow("click on a text box, refused") << "other" << false << true << QStringList{validate} << "entry";
@@ -145,7 +148,8 @@ void TestFocus::validateOnLeaving_data()
     QTest::newRow("click on a check box, refused") << "check" << false << true << QStringList{validate} << "entry";
     QTest::newRow("click on an option button, accepted")
         << "option" << false << false << QStringList{validate, lost, "option GotFocus", "option Click"} << "option";
-    QTest::newRow("click on an option button, refused") << "option" << false << true << QStringList{validate} << "entry";
+    QTest::newRow("click on an option button, refused")
+        << "option" << false << true << QStringList{validate} << "entry";
     QTest::newRow("click on a scroll bar, refused") << "bar" << false << true << QStringList{validate} << "entry";
     QTest::newRow("click on a picture box, accepted")
         << "picture" << false << false << QStringList{validate, lost, "picture MouseDown"} << "picture";
@@ -193,14 +197,17 @@ void TestFocus::validateShowingAMessageBox()
     form.entry.Validate = [&form](bool& Cancel) {
         // Once the box is up it becomes the active window, as a window
         // manager makes it, and is closed by a click on its button.
-        QMetaObject::invokeMethod(&form, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QVERIFY(QTest::qWaitForWindowExposed(box));
-            box->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(box));
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &form,
+            [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QVERIFY(QTest::qWaitForWindowExposed(box));
+                box->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(box));
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
         forms::MsgBox(QStringLiteral("Not a number"), forms::vbExclamation);
         // The form is made active again, and Qt gives the focus back to the
         // control it last went to.
@@ -260,11 +267,15 @@ void TestFocus::optionButtonTakingTheFocus_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("Tab into the group") << "tab" << "first" << QStringList{"first GotFocus", "first Click"};
-    QTest::newRow("SetFocus") << "setfocus" << "second" << QStringList{"second GotFocus", "second Click"};
-    QTest::newRow("click") << "click" << "second" << QStringList{"second GotFocus", "second Click"};
+    QTest::newRow("Tab into the group") << "tab"
+                                        << "first" << QStringList{"first GotFocus", "first Click"};
+    QTest::newRow("SetFocus") << "setfocus"
+                              << "second" << QStringList{"second GotFocus", "second Click"};
+    QTest::newRow("click") << "click"
+                           << "second" << QStringList{"second GotFocus", "second Click"};
     // Qt sets the button before it moves the focus there.
-    QTest::newRow("arrow key from the first") << "arrow" << "second" << QStringList{"second Click", "second GotFocus"};
+    QTest::newRow("arrow key from the first") << "arrow"
+                                              << "second" << QStringList{"second Click", "second GotFocus"};
 }
 
 void TestFocus::optionButtonTakingTheFocus()

@@ -42,9 +42,18 @@ protected:
         log << QStringLiteral("Unload");
         cancel = cancelInUnload;
     }
-    void Form_MouseDown(int Button, int Shift, float X, float Y) override { mouse << MouseCall{"Down", Button, Shift, X, Y}; }
-    void Form_MouseMove(int Button, int Shift, float X, float Y) override { mouse << MouseCall{"Move", Button, Shift, X, Y}; }
-    void Form_MouseUp(int Button, int Shift, float X, float Y) override { mouse << MouseCall{"Up", Button, Shift, X, Y}; }
+    void Form_MouseDown(int Button, int Shift, float X, float Y) override
+    {
+        mouse << MouseCall{"Down", Button, Shift, X, Y};
+    }
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override
+    {
+        mouse << MouseCall{"Move", Button, Shift, X, Y};
+    }
+    void Form_MouseUp(int Button, int Shift, float X, float Y) override
+    {
+        mouse << MouseCall{"Up", Button, Shift, X, Y};
+    }
 };
 
 class UpdateRequestCounter : public QObject {
@@ -93,27 +102,32 @@ void AddMouseRows()
     const int release = QEvent::MouseButtonRelease;
     const int pixels = forms::vbPixels;
     const int twips = forms::vbTwips;
-    QTest::newRow("left down, shift, fractional") << press << pixels << QPointF(10.25, 20.5) << int(Qt::LeftButton) << int(Qt::LeftButton)
-                                                  << int(Qt::ShiftModifier) << "Down" << 1 << 1 << QPointF(10.25, 20.5);
-    QTest::newRow("right down, ctrl, twips") << press << twips << QPointF(10, 20) << int(Qt::RightButton) << int(Qt::RightButton)
-                                             << int(Qt::ControlModifier) << "Down" << 2 << 2 << QPointF(150, 300);
+    QTest::newRow("left down, shift, fractional")
+        << press << pixels << QPointF(10.25, 20.5) << int(Qt::LeftButton) << int(Qt::LeftButton)
+        << int(Qt::ShiftModifier) << "Down" << 1 << 1 << QPointF(10.25, 20.5);
+    QTest::newRow("right down, ctrl, twips")
+        << press << twips << QPointF(10, 20) << int(Qt::RightButton) << int(Qt::RightButton) << int(Qt::ControlModifier)
+        << "Down" << 2 << 2 << QPointF(150, 300);
     QTest::newRow("middle up, alt") << release << pixels << QPointF(3, 4) << int(Qt::MiddleButton) << int(Qt::NoButton)
                                     << int(Qt::AltModifier) << "Up" << 4 << 4 << QPointF(3, 4);
-    QTest::newRow("move holding left and right, twips") << move << twips << QPointF(1.5, 2.25) << int(Qt::NoButton)
-                                                        << int(Qt::LeftButton | Qt::RightButton) << int(Qt::ShiftModifier | Qt::ControlModifier)
-                                                        << "Move" << 3 << 3 << QPointF(22.5, 33.75);
-    QTest::newRow("move holding middle and back") << move << pixels << QPointF(7, 8) << int(Qt::NoButton)
-                                                  << int(Qt::MiddleButton | Qt::BackButton) << int(Qt::NoModifier) << "Move" << 4 << 0 << QPointF(7, 8);
+    QTest::newRow("move holding left and right, twips")
+        << move << twips << QPointF(1.5, 2.25) << int(Qt::NoButton) << int(Qt::LeftButton | Qt::RightButton)
+        << int(Qt::ShiftModifier | Qt::ControlModifier) << "Move" << 3 << 3 << QPointF(22.5, 33.75);
+    QTest::newRow("move holding middle and back")
+        << move << pixels << QPointF(7, 8) << int(Qt::NoButton) << int(Qt::MiddleButton | Qt::BackButton)
+        << int(Qt::NoModifier) << "Move" << 4 << 0 << QPointF(7, 8);
     QTest::newRow("move, nothing held") << move << pixels << QPointF(0, 0) << int(Qt::NoButton) << int(Qt::NoButton)
                                         << int(Qt::NoModifier) << "Move" << 0 << 0 << QPointF(0, 0);
     QTest::newRow("every modifier") << press << pixels << QPointF(5, 5) << int(Qt::LeftButton) << int(Qt::LeftButton)
-                                    << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << "Down" << 1 << 7 << QPointF(5, 5);
+                                    << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << "Down" << 1
+                                    << 7 << QPointF(5, 5);
 }
 
 void SendMouse(QWidget& target, int type, const QPointF& position, int button, int buttons, int modifiers)
 {
-    QMouseEvent event(static_cast<QEvent::Type>(type), position, target.mapToGlobal(position), static_cast<Qt::MouseButton>(button),
-        Qt::MouseButtons(buttons), Qt::KeyboardModifiers(modifiers));
+    QMouseEvent event(static_cast<QEvent::Type>(type), position, target.mapToGlobal(position),
+                      static_cast<Qt::MouseButton>(button), Qt::MouseButtons(buttons),
+                      Qt::KeyboardModifiers(modifiers));
     QApplication::sendEvent(&target, &event);
 }
 
@@ -280,10 +294,12 @@ void TestForm::unloadPaths_data()
     QTest::addColumn<bool>("unloaded");
     QTest::newRow("code") << false << 0 << 0 << QStringList{"Load", "QueryUnload 1", "Unload"} << true;
     QTest::newRow("code, cancelled asking") << false << 1 << 0 << QStringList{"Load", "QueryUnload 1"} << false;
-    QTest::newRow("code, cancelled unloading") << false << 0 << -1 << QStringList{"Load", "QueryUnload 1", "Unload"} << false;
+    QTest::newRow("code, cancelled unloading")
+        << false << 0 << -1 << QStringList{"Load", "QueryUnload 1", "Unload"} << false;
     QTest::newRow("close box") << true << 0 << 0 << QStringList{"Load", "QueryUnload 0", "Unload"} << true;
     QTest::newRow("close box, cancelled asking") << true << 1 << 0 << QStringList{"Load", "QueryUnload 0"} << false;
-    QTest::newRow("close box, cancelled unloading") << true << 0 << 1 << QStringList{"Load", "QueryUnload 0", "Unload"} << false;
+    QTest::newRow("close box, cancelled unloading")
+        << true << 0 << 1 << QStringList{"Load", "QueryUnload 0", "Unload"} << false;
 }
 
 void TestForm::unloadPaths()
@@ -310,10 +326,7 @@ void TestForm::unloadPaths()
     form.Unload();
 }
 
-void TestForm::formMouseEvents_data()
-{
-    AddMouseRows();
-}
+void TestForm::formMouseEvents_data() { AddMouseRows(); }
 
 void TestForm::formMouseEvents()
 {
@@ -340,10 +353,7 @@ void TestForm::formMouseEvents()
     QCOMPARE(call.y, float(at.y()));
 }
 
-void TestForm::pictureBoxMouseEvents_data()
-{
-    AddMouseRows();
-}
+void TestForm::pictureBoxMouseEvents_data() { AddMouseRows(); }
 
 void TestForm::pictureBoxMouseEvents()
 {
@@ -363,7 +373,9 @@ void TestForm::pictureBoxMouseEvents()
     box.SetScaleMode(scaleMode);
     QList<MouseCall> calls;
     const auto recordAs = [&calls](const QString& name) {
-        return [&calls, name](int Button, int Shift, float X, float Y) { calls << MouseCall{name, Button, Shift, X, Y}; };
+        return [&calls, name](int Button, int Shift, float X, float Y) {
+            calls << MouseCall{name, Button, Shift, X, Y};
+        };
     };
     box.MouseDown = recordAs("Down");
     box.MouseMove = recordAs("Move");
@@ -441,7 +453,8 @@ void TestForm::pictureBoxDrawsInsideItsBorder()
     QCOMPARE(shown.pixel(2, 2), win32::ToQRgb(Red));
     QCOMPARE(shown.pixel(37, 37), win32::ToQRgb(Red));
     for (const QPoint& border : {QPoint(0, 0), QPoint(1, 1), QPoint(38, 38), QPoint(39, 20), QPoint(20, 0)})
-        QVERIFY2(shown.pixel(border) != win32::ToQRgb(Red), qPrintable(QStringLiteral("border at (%1, %2)").arg(border.x()).arg(border.y())));
+        QVERIFY2(shown.pixel(border) != win32::ToQRgb(Red),
+                 qPrintable(QStringLiteral("border at (%1, %2)").arg(border.x()).arg(border.y())));
 }
 
 void TestForm::screenObject()
@@ -482,17 +495,26 @@ void TestForm::quitWhenTheLastFormUnloads()
     // Posted events arrive in order, so a quit that one step asks for arrives
     // before the step posted after it runs.
     int quitsAfterFirst = -1;
-    QMetaObject::invokeMethod(&counter, [&] {
-        first.Unload();
-        QMetaObject::invokeMethod(&counter, [&] {
-            quitsAfterFirst = counter.quits;
-            last.Unload();
-            QMetaObject::invokeMethod(&counter, [&] {
-                if (counter.quits == 0)
-                    QCoreApplication::exit(1); // no quit came: leave the loop all the same
-            }, Qt::QueuedConnection);
-        }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &counter,
+        [&] {
+            first.Unload();
+            QMetaObject::invokeMethod(
+                &counter,
+                [&] {
+                    quitsAfterFirst = counter.quits;
+                    last.Unload();
+                    QMetaObject::invokeMethod(
+                        &counter,
+                        [&] {
+                            if (counter.quits == 0)
+                                QCoreApplication::exit(1); // no quit came: leave the loop all the same
+                        },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     const int exitCode = QCoreApplication::exec();
     qApp->removeEventFilter(&counter);
 

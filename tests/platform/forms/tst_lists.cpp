@@ -67,7 +67,7 @@ struct DialogSeen {
 // Runs `show`; once its file dialog is up, records it, lets `act` choose and
 // then accepts it (or rejects it when `accept` is false).
 DialogSeen DriveDialog(const std::function<void()>& show, bool accept,
-    const std::function<void(QFileDialog&)>& act = {})
+                       const std::function<void(QFileDialog&)>& act = {})
 {
     DialogSeen seen;
     QTimer::singleShot(0, [&] {
@@ -75,7 +75,7 @@ DialogSeen DriveDialog(const std::function<void()>& show, bool accept,
         if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }))
             return;
         seen = {dialog->nameFilters(), dialog->selectedNameFilter(), dialog->windowTitle(), dialog->isModal(),
-            !dialog->testOption(QFileDialog::DontUseNativeDialog)};
+                !dialog->testOption(QFileDialog::DontUseNativeDialog)};
         if (act)
             act(*dialog);
         // QFileDialog's accept checks the name, as its Open or Save button does.
@@ -345,7 +345,8 @@ void TestLists::eachDriveKeepsItsFolder()
     folders.Change = [&] { ++changes; };
     const int openRows = folders.count() - folders.ListCount();
     QCOMPARE(folders.List(1), tree.path(QStringLiteral("Sub2")));
-    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, folders.visualItemRect(folders.item(1 + openRows)).center());
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {},
+                       folders.visualItemRect(folders.item(1 + openRows)).center());
     QCOMPARE(notFound, 1);
     QCOMPARE(changes, 0);
     QCOMPARE(folders.Path(), tree.path());
@@ -401,15 +402,13 @@ void TestLists::dialogFilters_data()
     QTest::addColumn<int>("selected");
     QTest::newRow("patterns in the descriptions")
         << "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" << 2 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 1;
-    QTest::newRow("several patterns, none shown") << "Pictures|*.bmp;*.jpg|All files|*.*" << 1
-                                                  << QStringList{"Pictures (*.bmp *.jpg)", "All files (*.*)"} << 0;
-    QTest::newRow("several patterns, shown as written")
-        << "Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|GIF|*.gif" << 2 << QStringList{"Pictures (*.bmp *.jpg)", "GIF (*.gif)"}
-        << 1;
+    QTest::newRow("several patterns, none shown")
+        << "Pictures|*.bmp;*.jpg|All files|*.*" << 1 << QStringList{"Pictures (*.bmp *.jpg)", "All files (*.*)"} << 0;
+    QTest::newRow("several patterns, shown as written") << "Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|GIF|*.gif" << 2
+                                                        << QStringList{"Pictures (*.bmp *.jpg)", "GIF (*.gif)"} << 1;
     QTest::newRow("index out of range") << "Bitmap|*.bmp|JPEG|*.jpg" << 3
                                         << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
-    QTest::newRow("index 0") << "Bitmap|*.bmp|JPEG|*.jpg" << 0 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"}
-                             << 0;
+    QTest::newRow("index 0") << "Bitmap|*.bmp|JPEG|*.jpg" << 0 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
 }
 
 void TestLists::dialogFilters()
@@ -455,7 +454,7 @@ void TestLists::acceptedDialogGivesTheFile()
     dialog.SetFileName(tree.path(name));
 
     DriveDialog([&] { save ? dialog.ShowSave() : dialog.ShowOpen(); }, true,
-        [](QFileDialog& shown) { shown.selectNameFilter(QStringLiteral("JPEG (*.jpg)")); });
+                [](QFileDialog& shown) { shown.selectNameFilter(QStringLiteral("JPEG (*.jpg)")); });
 
     QCOMPARE(dialog.FileName(), tree.path(name));
     QCOMPARE(dialog.FilterIndex(), 2);

@@ -17,7 +17,10 @@ QStringList gLog;
 
 class LoggingFrame : public forms::MDIForm {
 public:
-    explicit LoggingFrame(QString name) : mName(std::move(name)) {}
+    explicit LoggingFrame(QString name)
+        : mName(std::move(name))
+    {
+    }
     int cancelChildren = 0;
 
 protected:
@@ -31,7 +34,9 @@ private:
 
 class LoggingChild : public forms::MDIChild {
 public:
-    LoggingChild(forms::MDIForm& frame, QString name) : MDIChild(frame), mName(std::move(name))
+    LoggingChild(forms::MDIForm& frame, QString name)
+        : MDIChild(frame)
+        , mName(std::move(name))
     {
         timer = new forms::TimerControl(this);
         timer->SetInterval(10);
@@ -125,9 +130,8 @@ void TestMDIForm::childrenUnloadWithTheFrame_data()
 {
     QTest::addColumn<int>("cancel");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("all unload") << 0
-                                << QStringList{"frame QueryUnload 1", "a QueryUnload 1", "a Unload",
-                                               "b QueryUnload 1", "b Unload", "frame Unload"};
+    QTest::newRow("all unload") << 0 << QStringList{"frame QueryUnload 1", "a QueryUnload 1", "a Unload",
+                                                    "b QueryUnload 1",     "b Unload",        "frame Unload"};
     QTest::newRow("a child cancels") << 1 << QStringList{"frame QueryUnload 1", "a QueryUnload 1"};
 }
 

@@ -77,24 +77,27 @@ void TestMenu::popupMenuRunsTheChosenClick()
     QPoint shownAt;
     QStringList shown;
     // Runs once the menu is up, inside PopupMenu.
-    QMetaObject::invokeMethod(&f.form, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        shownAt = menu->pos();
-        shown = Shown(*menu);
-        if (choose.isEmpty()) {
-            QTest::keyClick(menu, Qt::Key_Escape);
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text() == choose) {
-                const QPoint on = menu->actionGeometry(action).center();
-                QTest::mouseMove(menu, on);
-                QTest::mouseClick(menu, Qt::LeftButton, {}, on);
+    QMetaObject::invokeMethod(
+        &f.form,
+        [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            shownAt = menu->pos();
+            shown = Shown(*menu);
+            if (choose.isEmpty()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
             }
-        }
-    }, Qt::QueuedConnection);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == choose) {
+                    const QPoint on = menu->actionGeometry(action).center();
+                    QTest::mouseMove(menu, on);
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, on);
+                }
+            }
+        },
+        Qt::QueuedConnection);
     forms::PopupMenu(f.menu);
     f.log.entries << QStringLiteral("returned");
 

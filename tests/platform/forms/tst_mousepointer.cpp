@@ -67,9 +67,11 @@ void TestMousePointer::pointerShapes_data()
     QTest::addColumn<bool>("onForm");
     QTest::addColumn<int>("pointer");
     QTest::addColumn<int>("shape");
-    const std::pair<int, Qt::CursorShape> shapes[] = {{forms::vbArrow, Qt::ArrowCursor}, {forms::vbCrosshair, Qt::CrossCursor},
-        {forms::vbIbeam, Qt::IBeamCursor}, {forms::vbSizeNS, Qt::SizeVerCursor}, {forms::vbSizeWE, Qt::SizeHorCursor},
-        {forms::vbHourglass, Qt::WaitCursor}, {forms::vbSizeAll, Qt::SizeAllCursor}};
+    const std::pair<int, Qt::CursorShape> shapes[] = {
+        {forms::vbArrow, Qt::ArrowCursor},    {forms::vbCrosshair, Qt::CrossCursor},
+        {forms::vbIbeam, Qt::IBeamCursor},    {forms::vbSizeNS, Qt::SizeVerCursor},
+        {forms::vbSizeWE, Qt::SizeHorCursor}, {forms::vbHourglass, Qt::WaitCursor},
+        {forms::vbSizeAll, Qt::SizeAllCursor}};
     for (bool onForm : {false, true}) {
         for (const auto& [pointer, shape] : shapes)
             QTest::addRow("%s %d", onForm ? "form" : "label", pointer) << onForm << pointer << int(shape);
@@ -145,7 +147,8 @@ void TestMousePointer::cursorFileErrors()
     qToLittleEndian<quint16>(1, icon.data() + 2);
     const QString iconPath = Written(folder, QStringLiteral("picker.ico"), icon);
     const QString textPath = Written(folder, QStringLiteral("notes.cur"), "not a cursor");
-    QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(folder.filePath(QStringLiteral("none.cur"))); }), int(vb::ErrFileNotFound));
+    QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(folder.filePath(QStringLiteral("none.cur"))); }),
+             int(vb::ErrFileNotFound));
     QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(iconPath); }), int(vb::ErrInvalidPicture));
     QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(textPath); }), int(vb::ErrInvalidPicture));
 }

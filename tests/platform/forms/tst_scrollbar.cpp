@@ -19,7 +19,8 @@ struct BarFixture {
     {
         horizontal.Move(150, 150, 3000, 255);
         vertical.Move(3450, 150, 255, 3000);
-        for (forms::ScrollBar* bar : {static_cast<forms::ScrollBar*>(&horizontal), static_cast<forms::ScrollBar*>(&vertical)}) {
+        for (forms::ScrollBar* bar :
+             {static_cast<forms::ScrollBar*>(&horizontal), static_cast<forms::ScrollBar*>(&vertical)}) {
             bar->SetMin(min);
             bar->SetMax(max);
             bar->SetValue(value);

@@ -78,7 +78,8 @@ void TestStaticControls::placedInTheContainersUnits_data()
     QTest::newRow("twips form") << "twips form" << QRectF(150, 300, 1500, 450) << QRect(10, 20, 100, 30);
     QTest::newRow("pixel form") << "pixel form" << QRectF(10, 20, 100, 30) << QRect(10, 20, 100, 30);
     QTest::newRow("frame on a pixel form") << "frame" << QRectF(150, 300, 1500, 450) << QRect(10, 20, 100, 30);
-    QTest::newRow("pixel picture box inside its border") << "picture box" << QRectF(10, 20, 100, 30) << QRect(12, 22, 100, 30);
+    QTest::newRow("pixel picture box inside its border")
+        << "picture box" << QRectF(10, 20, 100, 30) << QRect(12, 22, 100, 30);
 }
 
 void TestStaticControls::placedInTheContainersUnits()
@@ -94,7 +95,9 @@ void TestStaticControls::placedInTheContainersUnits()
     forms::PictureBox box(&form);
     box.Move(30, 30, 300, 300);
     box.SetScaleMode(forms::vbPixels);
-    QWidget* parent = container == "frame" ? static_cast<QWidget*>(&frame) : container == "picture box" ? static_cast<QWidget*>(&box) : &form;
+    QWidget* parent = container == "frame" ? static_cast<QWidget*>(&frame)
+        : container == "picture box"       ? static_cast<QWidget*>(&box)
+                                           : &form;
     forms::Label label(parent);
     forms::TextBox text(parent);
     for (forms::Control* control : {static_cast<forms::Control*>(&label), static_cast<forms::Control*>(&text)}) {
@@ -118,7 +121,8 @@ void TestStaticControls::labelMouse_data()
     QTest::newRow("click") << "click" << QStringList{"Down 1 0 150 75", "Up 1 0 150 75", "Click"};
     QTest::newRow("right click") << "right" << QStringList{"Down 2 0 150 75", "Up 2 0 150 75"};
     QTest::newRow("double click") << "double"
-                                  << QStringList{"Down 1 0 150 75", "Up 1 0 150 75", "Click", "DblClick", "Up 1 0 150 75"};
+                                  << QStringList{"Down 1 0 150 75", "Up 1 0 150 75", "Click", "DblClick",
+                                                 "Up 1 0 150 75"};
     QTest::newRow("released outside") << "outside" << QStringList{"Down 1 0 150 75", "Up 1 0 -150 75"};
 }
 
@@ -371,8 +375,7 @@ void TestStaticControls::stacking_data()
     QTest::newRow("an image made after a frame") << QStringList{"frame", "image"} << 0;
     QTest::newRow("an image made after a picture box") << QStringList{"picture box", "image"} << 0;
     QTest::newRow("the later of two labels is on top") << QStringList{"label", "label"} << 1;
-    QTest::newRow("an image after a label, both under a text box")
-        << QStringList{"label", "text box", "image"} << 1;
+    QTest::newRow("an image after a label, both under a text box") << QStringList{"label", "text box", "image"} << 1;
     QTest::newRow("a label made after a shape") << QStringList{"shape", "label"} << 1;
     QTest::newRow("a hidden text box takes no click") << QStringList{"label", "hidden text box"} << 0;
 }

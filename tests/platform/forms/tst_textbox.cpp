@@ -49,10 +49,14 @@ void TestTextBox::settingTextRaisesChangeOnARealChange_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("changes");
-    QTest::newRow("new text") << "12" << "255" << 1;
-    QTest::newRow("the same text") << "255" << "255" << 0;
-    QTest::newRow("emptied") << "255" << "" << 1;
-    QTest::newRow("empty again") << "" << "" << 0;
+    QTest::newRow("new text") << "12"
+                              << "255" << 1;
+    QTest::newRow("the same text") << "255"
+                                   << "255" << 0;
+    QTest::newRow("emptied") << "255"
+                             << "" << 1;
+    QTest::newRow("empty again") << ""
+                                 << "" << 0;
 }
 
 void TestTextBox::settingTextRaisesChangeOnARealChange()
@@ -103,13 +107,17 @@ void TestTextBox::typing_data()
     QTest::newRow("a letter") << "ab" << 2 << int(Qt::Key_C) << "c" << none << false << -1
                               << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "abc";
     QTest::newRow("a capital") << "" << 0 << int(Qt::Key_C) << "C" << int(Qt::ShiftModifier) << false << -1
-                               << QStringList{"KeyDown 16 1", "KeyDown 67 1", "KeyPress 67", "Change", "KeyUp 67 1", "KeyUp 16 0"} << "C";
-    QTest::newRow("KeyPress changes the character") << "ab" << 2 << int(Qt::Key_C) << "c" << none << false << int('C')
-                                                    << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "abC";
+                               << QStringList{"KeyDown 16 1", "KeyDown 67 1", "KeyPress 67",
+                                              "Change",       "KeyUp 67 1",   "KeyUp 16 0"}
+                               << "C";
+    QTest::newRow("KeyPress changes the character")
+        << "ab" << 2 << int(Qt::Key_C) << "c" << none << false << int('C')
+        << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "abC";
     QTest::newRow("KeyPress drops the character") << "ab" << 2 << int(Qt::Key_C) << "c" << none << false << 0
                                                   << QStringList{"KeyDown 67 0", "KeyPress 99", "KeyUp 67 0"} << "ab";
-    QTest::newRow("KeyPress turns it into Backspace") << "ab" << 2 << int(Qt::Key_C) << "c" << none << false << 8
-                                                      << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "a";
+    QTest::newRow("KeyPress turns it into Backspace")
+        << "ab" << 2 << int(Qt::Key_C) << "c" << none << false << 8
+        << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "a";
     QTest::newRow("a digit") << "" << 0 << int(Qt::Key_7) << "7" << none << false << -1
                              << QStringList{"KeyDown 55 0", "KeyPress 55", "Change", "KeyUp 55 0"} << "7";
     QTest::newRow("a keypad digit") << "" << 0 << int(Qt::Key_7) << "7" << int(Qt::KeypadModifier) << false << -1
@@ -118,10 +126,11 @@ void TestTextBox::typing_data()
                                               << QStringList{"KeyDown 8 0", "KeyPress 8", "Change", "KeyUp 8 0"} << "a";
     QTest::newRow("Delete types nothing") << "ab" << 0 << int(Qt::Key_Delete) << "\x7f" << none << false << -1
                                           << QStringList{"KeyDown 46 0", "Change", "KeyUp 46 0"} << "b";
-    QTest::newRow("KeyCode 0 keeps Delete from acting") << "ab" << 0 << int(Qt::Key_Delete) << "\x7f" << none << true << -1
-                                                        << QStringList{"KeyDown 46 0", "KeyUp 46 0"} << "ab";
-    QTest::newRow("KeyCode 0 leaves a character to KeyPress") << "" << 0 << int(Qt::Key_C) << "c" << none << true << -1
-                                                              << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "c";
+    QTest::newRow("KeyCode 0 keeps Delete from acting") << "ab" << 0 << int(Qt::Key_Delete) << "\x7f" << none << true
+                                                        << -1 << QStringList{"KeyDown 46 0", "KeyUp 46 0"} << "ab";
+    QTest::newRow("KeyCode 0 leaves a character to KeyPress")
+        << "" << 0 << int(Qt::Key_C) << "c" << none << true << -1
+        << QStringList{"KeyDown 67 0", "KeyPress 99", "Change", "KeyUp 67 0"} << "c";
     QTest::newRow("an arrow moves the caret only") << "ab" << 2 << int(Qt::Key_Left) << "" << none << false << -1
                                                    << QStringList{"KeyDown 37 0", "KeyUp 37 0"} << "ab";
     QTest::newRow("Enter") << "ab" << 2 << int(Qt::Key_Return) << "\r" << none << false << -1
@@ -153,7 +162,9 @@ void TestTextBox::typing()
         if (keyPressTo >= 0)
             KeyAscii = keyPressTo;
     };
-    f.box.KeyUp = [&](int& KeyCode, int Shift) { f.log.entries << QStringLiteral("KeyUp %1 %2").arg(KeyCode).arg(Shift); };
+    f.box.KeyUp = [&](int& KeyCode, int Shift) {
+        f.log.entries << QStringLiteral("KeyUp %1 %2").arg(KeyCode).arg(Shift);
+    };
 
     QTest::sendKeyEvent(QTest::Click, &f.box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.log.entries, log);
@@ -300,7 +311,9 @@ void TestTextBox::mouseEventsInTwips()
     TextBoxFixture f;
     QStringList calls;
     const auto record = [&calls](const QString& name) {
-        return [&calls, name](int Button, int Shift, float X, float Y) { calls << QStringLiteral("%1 %2 %3 %4 %5").arg(name).arg(Button).arg(Shift).arg(X).arg(Y); };
+        return [&calls, name](int Button, int Shift, float X, float Y) {
+            calls << QStringLiteral("%1 %2 %3 %4 %5").arg(name).arg(Button).arg(Shift).arg(X).arg(Y);
+        };
     };
     f.box.MouseDown = record("Down");
     f.box.MouseMove = record("Move");

@@ -11,7 +11,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::printf(vb::App::PrevInstance() ? "another\n" : "first\n");
     std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
+    while (std::getchar() != EOF) { }
     return 0;
 }

@@ -99,8 +99,8 @@ void TestVb::overflow()
     QFETCH(double, value);
     QFETCH(bool, overflows);
     const std::function<void()> convert = bits == 8 ? std::function<void()>([&] { vb::CByte(value); })
-        : bits == 16                               ? std::function<void()>([&] { vb::CInt(value); })
-                                                   : std::function<void()>([&] { vb::CLng(value); });
+        : bits == 16                                ? std::function<void()>([&] { vb::CInt(value); })
+                                                    : std::function<void()>([&] { vb::CLng(value); });
     try {
         convert();
         QVERIFY(!overflows);
@@ -210,12 +210,18 @@ void TestVb::str_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("str");
     QTest::addColumn<QString>("cstr");
-    QTest::newRow("255") << 255.0 << " 255" << "255";
-    QTest::newRow("0") << 0.0 << " 0" << "0";
-    QTest::newRow("-3") << -3.0 << "-3" << "-3";
-    QTest::newRow("half") << 0.5 << " .5" << "0.5";
-    QTest::newRow("minus half") << -0.5 << "-.5" << "-0.5";
-    QTest::newRow("colour") << 16777215.0 << " 16777215" << "16777215";
+    QTest::newRow("255") << 255.0 << " 255"
+                         << "255";
+    QTest::newRow("0") << 0.0 << " 0"
+                       << "0";
+    QTest::newRow("-3") << -3.0 << "-3"
+                        << "-3";
+    QTest::newRow("half") << 0.5 << " .5"
+                          << "0.5";
+    QTest::newRow("minus half") << -0.5 << "-.5"
+                                << "-0.5";
+    QTest::newRow("colour") << 16777215.0 << " 16777215"
+                            << "16777215";
 }
 
 void TestVb::str()
@@ -446,11 +452,11 @@ void TestVb::overlongLines_data()
     QTest::newRow("the longest line, LF") << longest << QByteArray("\n") << true;
     QTest::newRow("the longest line, CR LF") << longest << QByteArray("\r\n") << true;
     QTest::newRow("one more, CR") << longest + ' ' << QByteArray("\r") << false;
-    QTest::newRow("a blank line after many chunks") << QByteArray(5 * vb::kLongestLine + 3, ' ')
-                                                   << QByteArray("\r\n") << false;
+    QTest::newRow("a blank line after many chunks")
+        << QByteArray(5 * vb::kLongestLine + 3, ' ') << QByteArray("\r\n") << false;
     for (int chunk : {4, 16, 64}) {
-        QTest::addRow("CR LF split at %d KiB", chunk) << QByteArray(chunk * 1024 - 1, ' ') << QByteArray("\r\n")
-                                                     << true;
+        QTest::addRow("CR LF split at %d KiB", chunk)
+            << QByteArray(chunk * 1024 - 1, ' ') << QByteArray("\r\n") << true;
     }
 }
 
@@ -484,10 +490,14 @@ void TestVb::programFile_data()
 {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("slash") << "/usercolors.cps" << "/opt/tint/usercolors.cps";
-    QTest::newRow("backslash") << "\\PantoneConv.mdb" << "/opt/tint/PantoneConv.mdb";
-    QTest::newRow("backslash folders") << "\\Capture\\TempRect.bmp" << "/opt/tint/Capture/TempRect.bmp";
-    QTest::newRow("slash folders") << "/Images/Help/x.jpg" << "/opt/tint/Images/Help/x.jpg";
+    QTest::newRow("slash") << "/usercolors.cps"
+                           << "/opt/tint/usercolors.cps";
+    QTest::newRow("backslash") << "\\PantoneConv.mdb"
+                               << "/opt/tint/PantoneConv.mdb";
+    QTest::newRow("backslash folders") << "\\Capture\\TempRect.bmp"
+                                       << "/opt/tint/Capture/TempRect.bmp";
+    QTest::newRow("slash folders") << "/Images/Help/x.jpg"
+                                   << "/opt/tint/Images/Help/x.jpg";
 }
 
 void TestVb::programFile()

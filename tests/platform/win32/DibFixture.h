@@ -15,7 +15,7 @@ using PixelColour = std::function<QRgb(int column, int rowFromBottom)>;
 constexpr QRgb PaddingColour = qRgb(0x03, 0x02, 0x01);
 
 struct Dib {
-    win32::BITMAPINFO info {};
+    win32::BITMAPINFO info{};
     int stride = 0;
     std::vector<uint8_t> bits;
 
@@ -35,7 +35,9 @@ struct Dib {
             const int fromBottom = bottomUp ? row : height - 1 - row;
             uint8_t* line = bits.data() + static_cast<size_t>(row) * stride;
             for (int offset = width * 3; offset < stride; ++offset)
-                line[offset] = static_cast<uint8_t>(offset % 3 == 0 ? qBlue(PaddingColour) : offset % 3 == 1 ? qGreen(PaddingColour) : qRed(PaddingColour));
+                line[offset] = static_cast<uint8_t>(offset % 3 == 0       ? qBlue(PaddingColour)
+                                                        : offset % 3 == 1 ? qGreen(PaddingColour)
+                                                                          : qRed(PaddingColour));
             for (int column = 0; column < width; ++column) {
                 const QRgb rgb = colour(column, fromBottom);
                 line[3 * column] = static_cast<uint8_t>(qBlue(rgb));
@@ -47,7 +49,4 @@ struct Dib {
 };
 
 // Fixture colours: distinct for every pixel of images up to 256 x 256.
-inline QRgb DistinctColour(int column, int rowFromBottom)
-{
-    return qRgb(column, rowFromBottom, 0x80);
-}
+inline QRgb DistinctColour(int column, int rowFromBottom) { return qRgb(column, rowFromBottom, 0x80); }

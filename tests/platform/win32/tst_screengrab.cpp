@@ -53,12 +53,18 @@ QString Difference(const QImage& image, const QImage& expected)
 {
     if (image.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(image.width()).arg(image.height()).arg(expected.width()).arg(expected.height());
+            .arg(image.width())
+            .arg(image.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("first difference at (%1, %2): %3, expected %4")
-                    .arg(x).arg(y).arg(image.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+                    .arg(x)
+                    .arg(y)
+                    .arg(image.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
     return {};
 }
 
@@ -121,7 +127,7 @@ void TestScreenGrab::desktopBlocks()
     QCOMPARE(Difference(grabbed, qtGrab), QString());
     const QRect inWindow = block.intersected(QRect(QPoint(0, 0), mPlace.size()));
     QCOMPARE(Difference(grabbed.copy(inWindow.translated(-block.topLeft())), Pattern(mPlace.size()).copy(inWindow)),
-        QString());
+             QString());
 }
 
 // A block that starts off the screen: what lies on it lands where it
@@ -149,7 +155,8 @@ void TestScreenGrab::windowContextsStartAtTheWindow()
     ReleaseDC(GetDesktopWindow(), desktop);
     QCOMPARE(corner.pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(corner.pixel(9, 5), qRgb(0, 0, 0));
-    const QImage screenCorner = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 20, 14).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screenCorner =
+        QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 20, 14).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Difference(corner.copy(10, 6, 20, 14), screenCorner), QString());
 }
 

@@ -64,7 +64,10 @@ QString Describe(const QImage& actual, const QImage& expected)
         for (int x = 0; x < expected.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("first difference at (%1, %2): %3 instead of %4")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
     return {};
 }
 
@@ -95,10 +98,7 @@ private slots:
     void palettesOnlyKeepHandles();
 };
 
-void TestWin32::initTestCase()
-{
-    QGuiApplication::setPalette(DistinctPalette());
-}
+void TestWin32::initTestCase() { QGuiApplication::setPalette(DistinctPalette()); }
 
 void TestWin32::systemColours_data()
 {
@@ -148,7 +148,8 @@ void TestWin32::colourValues_data()
     QTest::newRow("green") << 0x0000FF00 << qRgb(0, 255, 0);
     QTest::newRow("blue in the high byte") << 0x00FF0000 << qRgb(0, 0, 255);
     QTest::newRow("mixed") << 0x00123456 << qRgb(0x56, 0x34, 0x12);
-    QTest::newRow("system button face") << SystemColour(COLOR_BTNFACE) << DistinctPalette().color(QPalette::Button).rgb();
+    QTest::newRow("system button face") << SystemColour(COLOR_BTNFACE)
+                                        << DistinctPalette().color(QPalette::Button).rgb();
     QTest::newRow("system desktop") << SystemColour(COLOR_BACKGROUND) << qRgb(58, 110, 165);
 }
 
@@ -182,14 +183,19 @@ void TestWin32::stretchPlacesFirstColumnAndBottomRow_data()
 
     const QSize narrow(15, 256);
     QTest::newRow("15x256 upright") << narrow << true << QSize(40, 260) << QPoint(1, 2) << QSize(15, 256) << 256;
-    QTest::newRow("15x256 both mirrored") << narrow << true << QSize(40, 260) << QPoint(30, 257) << QSize(-15, -256) << 256;
-    QTest::newRow("15x256 top-down width mirrored") << narrow << false << QSize(40, 260) << QPoint(20, 0) << QSize(-15, 256) << 256;
+    QTest::newRow("15x256 both mirrored")
+        << narrow << true << QSize(40, 260) << QPoint(30, 257) << QSize(-15, -256) << 256;
+    QTest::newRow("15x256 top-down width mirrored")
+        << narrow << false << QSize(40, 260) << QPoint(20, 0) << QSize(-15, 256) << 256;
 
     const QSize square(256, 256);
     QTest::newRow("256x256 upright") << square << true << QSize(260, 260) << QPoint(2, 2) << QSize(256, 256) << 256;
-    QTest::newRow("256x256 height mirrored") << square << true << QSize(260, 260) << QPoint(0, 258) << QSize(256, -256) << 256;
-    QTest::newRow("256x256 both mirrored") << square << true << QSize(260, 260) << QPoint(257, 257) << QSize(-256, -256) << 256;
-    QTest::newRow("256x256 clipped bottom") << square << true << QSize(260, 200) << QPoint(0, 0) << QSize(256, 256) << 200;
+    QTest::newRow("256x256 height mirrored")
+        << square << true << QSize(260, 260) << QPoint(0, 258) << QSize(256, -256) << 256;
+    QTest::newRow("256x256 both mirrored")
+        << square << true << QSize(260, 260) << QPoint(257, 257) << QSize(-256, -256) << 256;
+    QTest::newRow("256x256 clipped bottom")
+        << square << true << QSize(260, 200) << QPoint(0, 0) << QSize(256, 256) << 200;
 }
 
 void TestWin32::stretchPlacesFirstColumnAndBottomRow()
@@ -205,7 +211,8 @@ void TestWin32::stretchPlacesFirstColumnAndBottomRow()
     QImage canvas = Canvas(canvasSize.width(), canvasSize.height());
     DeviceContext dc(canvas);
     const int copied = StretchDIBits(&dc, dest.x(), dest.y(), destSize.width(), destSize.height(), 0, 0,
-        imageSize.width(), imageSize.height(), dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY);
+                                     imageSize.width(), imageSize.height(), dib.bits.data(), &dib.info, DIB_RGB_COLORS,
+                                     SRCCOPY);
 
     // The image's first column at dest.x(), running right (or left when the
     // width is negative); its bottom row at the bottom of the span for a
@@ -225,7 +232,8 @@ void TestWin32::stretchPlacesFirstColumnAndBottomRow()
     QVERIFY2(canvas == expected, qPrintable(Describe(canvas, expected)));
     QCOMPARE(copied, rowsCopied);
     const QPoint corner(dest.x(), bottomRowY);
-    QCOMPARE(GetPixel(&dc, corner.x(), corner.y()), canvas.rect().contains(corner) ? FromQRgb(DistinctColour(0, 0)) : CLR_INVALID);
+    QCOMPARE(GetPixel(&dc, corner.x(), corner.y()),
+             canvas.rect().contains(corner) ? FromQRgb(DistinctColour(0, 0)) : CLR_INVALID);
 }
 
 void TestWin32::stretchEnlargesByNearestNeighbour_data()
@@ -244,13 +252,14 @@ void TestWin32::stretchEnlargesByNearestNeighbour()
     const Dib dib(3, 2, true, DistinctColour);
     QImage canvas = Canvas(12, 10);
     DeviceContext dc(canvas);
-    StretchDIBits(&dc, dest.x(), dest.y(), destSize.width(), destSize.height(), 0, 0, 3, 2,
-        dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(&dc, dest.x(), dest.y(), destSize.width(), destSize.height(), 0, 0, 3, 2, dib.bits.data(), &dib.info,
+                  DIB_RGB_COLORS, SRCCOPY);
 
     // Each source pixel becomes a block of scaleX x scaleY pixels.
     const int scaleX = std::abs(destSize.width()) / 3;
     const int scaleY = std::abs(destSize.height()) / 2;
-    const int bottomRowY = destSize.height() > 0 ? dest.y() + std::abs(destSize.height()) - 1 : dest.y() - std::abs(destSize.height()) + 1;
+    const int bottomRowY = destSize.height() > 0 ? dest.y() + std::abs(destSize.height()) - 1
+                                                 : dest.y() - std::abs(destSize.height()) + 1;
     const int xStep = destSize.width() > 0 ? 1 : -1;
     const int yStep = destSize.height() > 0 ? -1 : 1;
     QImage expected = Canvas(12, 10);
@@ -266,7 +275,8 @@ void TestWin32::stretchSkipsRowPadding()
     QCOMPARE(dib.stride, 48);
     QImage canvas = Canvas(20, 256);
     DeviceContext dc(canvas);
-    QCOMPARE(StretchDIBits(&dc, 0, 0, 15, 256, 0, 0, 15, 256, dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY), 256);
+    QCOMPARE(StretchDIBits(&dc, 0, 0, 15, 256, 0, 0, 15, 256, dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY),
+             256);
     for (int y = 0; y < canvas.height(); ++y) {
         QCOMPARE(canvas.pixel(15, y), Background);
         QCOMPARE(canvas.pixel(14, y), DistinctColour(14, 255 - y));
@@ -327,7 +337,7 @@ void TestWin32::rectangleCoversItsPixels_data()
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<bool>("solidBrush");
     QTest::addColumn<QRect>("penBand"); // outer edge of the outline band
-    QTest::addColumn<QRect>("inside");  // within the band: brush, or untouched
+    QTest::addColumn<QRect>("inside"); // within the band: brush, or untouched
     // All of them draw Rectangle(3, 4, 12, 11).
     const QRect width1Band(QPoint(3, 4), QPoint(11, 10));
     const QRect width1Inside(QPoint(4, 5), QPoint(10, 9));
@@ -357,7 +367,8 @@ void TestWin32::rectangleCoversItsPixels()
         for (int x = 0; x < canvas.width(); ++x) {
             const QPoint at(x, y);
             const QRgb expected = inside.contains(at) ? (solidBrush ? ToQRgb(brushColour) : Background)
-                : penBand.contains(at) ? ToQRgb(penColour) : Background;
+                : penBand.contains(at)                ? ToQRgb(penColour)
+                                                      : Background;
             QVERIFY2(canvas.pixel(at) == expected, qPrintable(QStringLiteral("at (%1, %2)").arg(x).arg(y)));
         }
     }
@@ -371,66 +382,36 @@ void TestWin32::drawEdge_data()
     QTest::addColumn<QStringList>("picture");
     // S button shadow, H button highlight, D 3-D dark shadow, L 3-D light.
     const QRect rect(QPoint(2, 1), QPoint(8, 7));
-    QTest::newRow("sunken outer") << rect << BDR_SUNKENOUTER << BF_RECT << QStringList{
-        "..........",
-        "..SSSSSH..",
-        "..S....H..",
-        "..S....H..",
-        "..S....H..",
-        "..S....H..",
-        "..HHHHHH..",
-        "..........",
-    };
-    QTest::newRow("sunken") << rect << EDGE_SUNKEN << BF_RECT << QStringList{
-        "..........",
-        "..SSSSSH..",
-        "..SDDDLH..",
-        "..SD..LH..",
-        "..SD..LH..",
-        "..SLLLLH..",
-        "..HHHHHH..",
-        "..........",
-    };
-    QTest::newRow("sunken soft") << rect << EDGE_SUNKEN << (BF_RECT | BF_SOFT) << QStringList{
-        "..........",
-        "..DDDDDH..",
-        "..DSSSLH..",
-        "..DS..LH..",
-        "..DS..LH..",
-        "..DLLLLH..",
-        "..HHHHHH..",
-        "..........",
-    };
-    QTest::newRow("top and left only") << rect << EDGE_SUNKEN << (BF_TOP | BF_LEFT) << QStringList{
-        "..........",
-        "..SSSSS...",
-        "..SDDD....",
-        "..SD......",
-        "..SD......",
-        "..S.......",
-        "..........",
-        "..........",
-    };
-    QTest::newRow("one column wide") << QRect(QPoint(2, 1), QPoint(3, 7)) << EDGE_SUNKEN << BF_RECT << QStringList{
-        "..........",
-        "..H.......",
-        "..H.......",
-        "..H.......",
-        "..H.......",
-        "..H.......",
-        "..H.......",
-        "..........",
-    };
-    QTest::newRow("over the corner") << QRect(QPoint(-2, -2), QPoint(4, 3)) << EDGE_SUNKEN << BF_RECT << QStringList{
-        "..LH......",
-        "LLLH......",
-        "HHHH......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    };
+    QTest::newRow("sunken outer") << rect << BDR_SUNKENOUTER << BF_RECT
+                                  << QStringList{
+                                         "..........", "..SSSSSH..", "..S....H..", "..S....H..",
+                                         "..S....H..", "..S....H..", "..HHHHHH..", "..........",
+                                     };
+    QTest::newRow("sunken") << rect << EDGE_SUNKEN << BF_RECT
+                            << QStringList{
+                                   "..........", "..SSSSSH..", "..SDDDLH..", "..SD..LH..",
+                                   "..SD..LH..", "..SLLLLH..", "..HHHHHH..", "..........",
+                               };
+    QTest::newRow("sunken soft") << rect << EDGE_SUNKEN << (BF_RECT | BF_SOFT)
+                                 << QStringList{
+                                        "..........", "..DDDDDH..", "..DSSSLH..", "..DS..LH..",
+                                        "..DS..LH..", "..DLLLLH..", "..HHHHHH..", "..........",
+                                    };
+    QTest::newRow("top and left only") << rect << EDGE_SUNKEN << (BF_TOP | BF_LEFT)
+                                       << QStringList{
+                                              "..........", "..SSSSS...", "..SDDD....", "..SD......",
+                                              "..SD......", "..S.......", "..........", "..........",
+                                          };
+    QTest::newRow("one column wide") << QRect(QPoint(2, 1), QPoint(3, 7)) << EDGE_SUNKEN << BF_RECT
+                                     << QStringList{
+                                            "..........", "..H.......", "..H.......", "..H.......",
+                                            "..H.......", "..H.......", "..H.......", "..........",
+                                        };
+    QTest::newRow("over the corner") << QRect(QPoint(-2, -2), QPoint(4, 3)) << EDGE_SUNKEN << BF_RECT
+                                     << QStringList{
+                                            "..LH......", "LLLH......", "HHHH......", "..........",
+                                            "..........", "..........", "..........", "..........",
+                                        };
 }
 
 void TestWin32::drawEdge()

@@ -14,15 +14,9 @@ namespace {
 
 const QDir kProgramFolder(QStringLiteral(PROGRAM_DIR));
 
-QString programFile(const QString& relativePath)
-{
-    return kProgramFolder.filePath(relativePath);
-}
+QString programFile(const QString& relativePath) { return kProgramFolder.filePath(relativePath); }
 
-QString designFile(const QString& relativePath)
-{
-    return QDir(QStringLiteral(DESIGN_DIR)).filePath(relativePath);
-}
+QString designFile(const QString& relativePath) { return QDir(QStringLiteral(DESIGN_DIR)).filePath(relativePath); }
 
 // Reads by content, so a PNG named .jpg does not pass for a JPEG.
 QImage readImage(const QString& path, QByteArray* format)
@@ -133,7 +127,7 @@ QImage readCursor(const QString& path)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
-}  // namespace
+} // namespace
 
 class WindowPictures : public QObject {
     Q_OBJECT
