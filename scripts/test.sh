@@ -3,11 +3,12 @@
 # errors, build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test in both with the services the tests need: a private X
 # server, a PulseAudio server whose only sink is a null sink, and a default
-# printer that writes PDF files.
+# printer that writes PDF files. Unformatted C++ fails it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/install-test-node.sh
+scripts/check-format.sh
 scripts/build.sh -DTINTOVANE_WERROR=ON
 # Without -Werror: GCC's flow warnings see false bounds violations in
 # sanitized code at -O2; the build above keeps the tree warning-free.
