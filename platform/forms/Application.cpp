@@ -4,6 +4,8 @@
 #include "vb/App.h"
 #include "vb/Error.h"
 
+#include <QStyleFactory>
+
 #include <new>
 
 namespace forms {
@@ -21,6 +23,8 @@ void InitApplication()
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    // The classic controls: flat bevels, cheap to repaint on every picker move.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
 Application::Application(int& argc, char** argv)

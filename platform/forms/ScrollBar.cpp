@@ -26,6 +26,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* container)
 {
     // The classic bar takes the focus; Qt's takes none.
     setFocusPolicy(Qt::StrongFocus);
+    // Arrows, track and thumb cover the bar: nothing beneath repaints with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Qt inverts a scroll bar's keys for the wheel's sake, which sends a
     // horizontal bar left on the right arrow; the classic bar follows the arrow.
     if (orientation == Qt::Horizontal)

@@ -62,8 +62,11 @@ TextBox::TextBox(QWidget* container)
     , mBackColor(win32::SystemColour(win32::COLOR_WINDOW))
 {
     setMouseTracking(true);
-    // The classic box's one-pixel margin inside its border; Qt keeps three.
-    setTextMargins(-1, 0, -1, 0);
+    // The panel fills the box, border or none: nothing beneath repaints with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The text starts right inside the border; Qt's own two-pixel margin
+    // would cut the longest system colour names.
+    setTextMargins(-2, 0, -2, 0);
     setValidator(new PasteLimit(*this));
     connect(this, &QLineEdit::textChanged, this, &TextBox::raiseChange);
 }

@@ -9,6 +9,8 @@
 #include "app/Database.h"
 #include "colour/Mod_Color.h"
 #include "forms/Application.h"
+#include "forms/ScrollBar.h"
+#include "forms/TextBox.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 
@@ -18,12 +20,14 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
 
@@ -53,6 +57,38 @@ protected:
             ++controls[widget];
         return false;
     }
+};
+
+// The text boxes and scroll bars whose content changed while it lives, even
+// back to what it was or by less than a pixel of the thumb.
+class WriteLog {
+public:
+    explicit WriteLog(QSet<QWidget*>& written)
+    {
+        watch(Chart().findChildren<forms::TextBox*>(), written);
+        watch(Chart().findChildren<forms::ScrollBar*>(), written);
+    }
+    ~WriteLog()
+    {
+        for (const auto& restore : mRestores)
+            restore();
+    }
+
+private:
+    template <class Control>
+    void watch(const QList<Control*>& controls, QSet<QWidget*>& written)
+    {
+        for (Control* control : controls) {
+            mRestores.push_back([control, handler = control->Change] { control->Change = handler; });
+            control->Change = [control, &written, handler = control->Change] {
+                written.insert(control);
+                if (handler)
+                    handler();
+            };
+        }
+    }
+
+    std::vector<std::function<void()>> mRestores;
 };
 
 // Lets the queued repaints happen.
@@ -268,8 +304,10 @@ void TestDisplay::dragStepRepaintsWhatChanged()
     const QHash<QWidget*, QImage> looksBefore = Looks();
     QRegion form;
     QHash<QWidget*, int> painted;
+    QSet<QWidget*> written;
     {
         PaintLog log;
+        const WriteLog writes(written);
         Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         Settle();
         form = log.form;
@@ -286,19 +324,33 @@ void TestDisplay::dragStepRepaintsWhatChanged()
     const auto place = [&chart](QWidget* control) {
         return QRect(control->mapTo(&chart, QPoint(0, 0)), control->size());
     };
-    QRegion changedControls;
+    // What lies under a changed control that does not paint all its pixels
+    // shows through, and repaints with it; an opaque control hides it.
+    QRegion seeThrough;
     QStringList wrong;
     for (auto it = looksAfter.begin(); it != looksAfter.end(); ++it) {
         const bool changed = looksBefore.value(it.key()) != it.value();
-        if (changed && painted.contains(it.key()))
-            changedControls += place(it.key());
-        else if (changed && it.key()->children().isEmpty())
+        const bool opaque = it.key()->testAttribute(Qt::WA_OpaquePaintEvent) || it.key()->autoFillBackground();
+        if (changed && painted.contains(it.key()) && !opaque)
+            seeThrough += place(it.key());
+        else if (changed && !painted.contains(it.key()) && it.key()->children().isEmpty())
             wrong << Named(it.key()) + QStringLiteral(" changed but was not painted");
     }
-    // What lies under a control that changed shows through its edges, and
-    // repaints there with it.
+    // A control over one that changed repaints where they overlap; a text
+    // box or bar whose content changed repaints though it looks as before.
+    const auto overChanged = [&](QWidget* control) {
+        const QObjectList& stack = control->parentWidget()->children();
+        for (qsizetype i = 0; i < stack.indexOf(control); ++i) {
+            auto* below = qobject_cast<QWidget*>(stack[i]);
+            if (below && below->isVisible() && below->geometry().intersects(control->geometry())
+                && looksBefore.value(below) != looksAfter.value(below))
+                return true;
+        }
+        return false;
+    };
     for (QWidget* control : painted.keys())
-        if (looksBefore.value(control) == looksAfter.value(control) && !changedControls.intersects(place(control)))
+        if (looksBefore.value(control) == looksAfter.value(control) && !seeThrough.intersects(place(control))
+            && !overChanged(control) && !written.contains(control))
             wrong << Named(control) + QStringLiteral(" painted without a change");
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     const QRegion drawn = ChangedPixels(before, after, 0);
@@ -312,7 +364,7 @@ void TestDisplay::dragStepRepaintsWhatChanged()
                             .arg(missed.y())));
     // A shape repaints its bounding box: a marker's corners lie up to 8
     // pixels from the circle.
-    const QRegion needless = form - ChangedPixels(before, after, 8) - changedControls;
+    const QRegion needless = form - ChangedPixels(before, after, 8) - seeThrough;
     QVERIFY2(needless.isEmpty(),
              qPrintable(QStringLiteral("repainted without a change: %1 pixels around (%2, %3)")
                             .arg(needless.boundingRect().width() * needless.boundingRect().height())
