@@ -55,6 +55,24 @@ QString DirListBox::List(int index) const
     return entry ? entry->data(PathRole).toString() : QString();
 }
 
+void DirListBox::showEvent(QShowEvent* event)
+{
+    QListWidget::showEvent(event);
+    decorate();
+}
+
+// The folder icons take a while to load, so a list gets them once it shows.
+void DirListBox::decorate()
+{
+    if (mDecorated)
+        return;
+    mDecorated = true;
+    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (int row = 0; row < count(); ++row)
+        item(row)->setIcon(row < mOpenRows ? opened : closed);
+}
+
 void DirListBox::focusInEvent(QFocusEvent* event)
 {
     QListWidget::focusInEvent(event);
@@ -103,21 +121,22 @@ void DirListBox::fill()
             break;
     }
     clear();
-    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
     for (int level = 0; level < ancestors.size(); ++level) {
         const QString& path = ancestors[level];
         const QString name = level == 0 ? path : QFileInfo(path).fileName();
-        auto* entry = new QListWidgetItem(opened, QString(level * IndentPerLevel, QLatin1Char(' ')) + name, this);
+        auto* entry = new QListWidgetItem(QString(level * IndentPerLevel, QLatin1Char(' ')) + name, this);
         entry->setData(PathRole, path);
     }
     mOpenRows = count();
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QDir folder(mPath);
     const QString indent(mOpenRows * IndentPerLevel, QLatin1Char(' '));
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* entry = new QListWidgetItem(closed, indent + name, this);
+        auto* entry = new QListWidgetItem(indent + name, this);
         entry->setData(PathRole, folder.filePath(name));
     }
+    mDecorated = false;
+    if (isVisible())
+        decorate();
     setCurrentRow(mOpenRows - 1);
 }
 

@@ -38,6 +38,7 @@ public:
     std::function<void()> PathNotFound;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -46,10 +47,12 @@ private:
     // False, changing nothing, when `path` is no folder.
     bool open(const QString& path);
     void fill();
+    void decorate();
 
     QString mPath;
     // The rows of the ancestors and the open folder.
     int mOpenRows = 0;
+    bool mDecorated = false;
 };
 
 } // namespace forms

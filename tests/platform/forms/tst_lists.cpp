@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -104,6 +105,8 @@ private slots:
     void missingPathRaises76();
 
     void dirListShowsAncestorsThenSubfolders();
+    void dirListShownHasFolderIcons_data();
+    void dirListShownHasFolderIcons();
     void dirListDoubleClickOpens_data();
     void dirListDoubleClickOpens();
     void eachDriveKeepsItsFolder();
@@ -273,6 +276,37 @@ void TestLists::dirListShowsAncestorsThenSubfolders()
     const int depth = int(tree.path().count(QLatin1Char('/')));
     QCOMPARE(folders.List(-depth - 1), QStringLiteral("/"));
     QCOMPARE(folders.List(-depth - 2), QString());
+}
+
+void TestLists::dirListShownHasFolderIcons_data()
+{
+    QTest::addColumn<bool>("openedWhileShown");
+    QTest::newRow("opened, then shown") << false;
+    QTest::newRow("shown, then opened") << true;
+}
+
+void TestLists::dirListShownHasFolderIcons()
+{
+    QFETCH(bool, openedWhileShown);
+    Tree tree;
+    forms::Form form;
+    forms::DirListBox folders(&form);
+    folders.Move(150, 150, 3000, 6000);
+    if (!openedWhileShown)
+        folders.SetPath(tree.path());
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (openedWhileShown)
+        folders.SetPath(tree.path());
+
+    const QIcon opened = folders.style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = folders.style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QVERIFY(opened.cacheKey() != closed.cacheKey());
+    const auto looks = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    const int openRows = folders.count() - folders.ListCount();
+    QCOMPARE(folders.ListCount(), 2);
+    for (int row = 0; row < folders.count(); ++row)
+        QCOMPARE(looks(folders.item(row)->icon()), looks(row < openRows ? opened : closed));
 }
 
 void TestLists::dirListDoubleClickOpens_data()
