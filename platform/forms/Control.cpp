@@ -72,6 +72,9 @@ void Control::setRoleColour(QPalette::ColorRole role, int32_t colour, bool greye
     palette.setColor(QPalette::Inactive, role, drawn);
     if (!greyedWhenDisabled)
         palette.setColor(QPalette::Disabled, role, drawn);
+    // Resolving a palette is costly, and hover handlers set colours on every move.
+    if (mSelf.testAttribute(Qt::WA_SetPalette) && palette == mSelf.palette())
+        return;
     mSelf.setPalette(palette);
 }
 

@@ -56,6 +56,9 @@ void MousePointerSetting::SetPointer(int pointer)
 {
     if (pointer != vbDefault && pointer != vbCustom && !Shape(pointer))
         vb::Raise(vb::ErrInvalidProperty);
+    // Setting a picture cursor again makes the X server build it again.
+    if (pointer == mPointer)
+        return;
     mPointer = pointer;
     apply();
 }
