@@ -33,10 +33,19 @@ run_tests() {
 }
 run_tests build
 # Any sanitizer report fails its test; the suppressions name leaks inside
-# system libraries only.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_tests build-asan
+# system libraries only. LeakSanitizer's own stop-the-world tracer now and
+# then crashes at exit on a loaded machine ("Tracer caught signal 11"), which
+# is no report: only then are the failed tests run once more.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+asan_log=$XDG_RUNTIME_DIR/asan-tests.log
+if ! run_tests build-asan 2>&1 | tee "$asan_log"; then
+  grep -q "LeakSanitizer has encountered a fatal error" "$asan_log" || exit 1
+  echo "LeakSanitizer's tracer crashed; running the failed tests again" >&2
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --test-dir build-asan --output-on-failure --rerun-failed
+fi
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 scripts/fuzz.sh
