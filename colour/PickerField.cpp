@@ -44,12 +44,10 @@ struct WebLevel {
     static int Of(double v) { return 51 * Round(v / 51); }
 };
 
-// A level below 0 is not stored: the byte keeps the 0 it started with.
-inline void Store(uint8_t& byte, int level)
-{
-    if (level >= 0)
-        byte = static_cast<uint8_t>(level);
-}
+// A level below 0 is not stored: the byte keeps the 0 it started with. Every
+// byte starts at 0 and is stored once, so that is a store of 0; without the
+// branch the loops vectorise.
+inline void Store(uint8_t& byte, int level) { byte = static_cast<uint8_t>(std::max(level, 0)); }
 
 // Buffer rows run bottom-up: row i from the top of the field is buffer row 255 - i.
 uint8_t* FieldRow(FieldPixels& pixels, int i) { return pixels.data() + (FieldSize - 1 - i) * RowBytes; }
