@@ -5,6 +5,7 @@
 // the picker view; a clear of the surface leaves no mark to come back.
 
 #include "ProgramFolder.h"
+#include "XInput.h"
 
 #include "app/Database.h"
 #include "colour/Mod_Color.h"
@@ -18,7 +19,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -172,20 +172,12 @@ QString ScreenDiffers(const QRect& area)
     return {};
 }
 
-void Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY(xdotool.waitForFinished(5000));
-    QCOMPARE(xdotool.exitCode(), 0);
-}
-
 // Resized by the X server at another client's request, as a window manager or
 // the user would.
 void ResizeFromOutside(QSize size)
 {
-    Xdotool({QStringLiteral("windowsize"), QString::number(Chart().winId()), QString::number(size.width()),
-             QString::number(size.height())});
+    QVERIFY(XdotoolSucceeded({QStringLiteral("windowsize"), QString::number(Chart().winId()),
+                              QString::number(size.width()), QString::number(size.height())}));
     QTRY_COMPARE(Chart().size(), size);
     Settle();
 }

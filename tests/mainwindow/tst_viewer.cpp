@@ -6,6 +6,7 @@
 
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
+#include "XInput.h"
 #include "app/Database.h"
 #include "forms/Application.h"
 #include "mainwindow/frmChart.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -57,11 +57,9 @@ const QByteArray TinyGif = QByteArray::fromHex(
     "47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
 
 // Real pointer input through the X server.
-bool Xdotool(const QStringList& arguments)
+bool SendXInput(const QStringList& arguments)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool ran = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    const bool ran = XdotoolSucceeded(arguments);
     QTest::qWait(50);
     return ran;
 }
@@ -70,7 +68,7 @@ bool Xdotool(const QStringList& arguments)
 bool PointerTo(QWidget* widget, QPoint at)
 {
     const QPoint onScreen = widget->mapToGlobal(at);
-    return Xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y())});
+    return SendXInput({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y())});
 }
 
 // The captions of the strip's shown slots, in slot order.
@@ -327,7 +325,7 @@ void TestViewer::dragIsClampedAtBothEnds()
     Chart().VMove->SetValue(450);
     const QString window = QString::number(Chart().winId());
     QVERIFY(PointerTo(Chart().NewImage, QPoint(100, 100)));
-    QVERIFY(Xdotool({"mousedown", "1"}));
+    QVERIFY(SendXInput({"mousedown", "1"}));
     QVERIFY(Probe().Dragging());
     // 300 twips right and 150 down lower the offsets by as much.
     QVERIFY(PointerTo(Chart().NewImage, QPoint(120, 110)));
@@ -344,7 +342,7 @@ void TestViewer::dragIsClampedAtBothEnds()
     QCOMPARE(Chart().HMove->Value(), 4935);
     QCOMPARE(Chart().VMove->Value(), 4070);
     QCOMPARE(PlaceShown(surface.pixel(0, 0)), QPoint(329, 271));
-    QVERIFY(Xdotool({"mouseup", "1"}));
+    QVERIFY(SendXInput({"mouseup", "1"}));
     QVERIFY(!Probe().Dragging());
     QVERIFY(PointerTo(Chart().NewImage, QPoint(100, 100)));
     QCOMPARE(Chart().HMove->Value(), 4935);
@@ -534,14 +532,14 @@ void TestViewer::aFolderChosenThroughTheListsShowsItsPictures()
     QCOMPARE(entries.size(), 1);
     Chart().Folder->scrollToItem(entries[0]);
     QVERIFY(PointerTo(Chart().Folder->viewport(), Chart().Folder->visualItemRect(entries[0]).center()));
-    QVERIFY(Xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
+    QVERIFY(SendXInput({"click", "--repeat", "2", "--delay", "80", "1"}));
     QTRY_COMPARE(Chart().FileList->Path(), QDir::cleanPath(Fixture("tree/pictures")));
     QTRY_VERIFY(Chart().Picture2->isVisible());
     QCOMPARE(Chart().Mode, ModeBrowse);
     QCOMPARE(Chart().lblInfo->Caption(), QStringLiteral("1 Files"));
     QVERIFY(
         PointerTo(Chart().FileList->viewport(), Chart().FileList->visualItemRect(Chart().FileList->item(0)).center()));
-    QVERIFY(Xdotool({"click", "1"}));
+    QVERIFY(SendXInput({"click", "1"}));
     QTRY_COMPARE(Probe().FilePath(), Fixture("tree/pictures/shown.bmp"));
     // What the screen shows of the viewport: the picture from its top-left
     // corner, inside the sunken border.

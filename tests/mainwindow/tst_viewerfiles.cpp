@@ -6,6 +6,7 @@
 
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
+#include "XInput.h"
 #include "app/Database.h"
 #include "forms/Application.h"
 #include "mainwindow/frmChart.h"
@@ -63,11 +64,9 @@ QStringList DriveDialog(const std::function<void()>& show, bool accept,
 }
 
 // Real pointer input through the X server.
-bool Xdotool(const QStringList& arguments)
+bool SendXInput(const QStringList& arguments)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool ran = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    const bool ran = XdotoolSucceeded(arguments);
     QTest::qWait(50);
     return ran;
 }
@@ -75,8 +74,9 @@ bool Xdotool(const QStringList& arguments)
 bool ClickOn(QWidget* widget)
 {
     const QPoint at = widget->mapToGlobal(widget->rect().center());
-    return Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())})
-        && Xdotool({"mousemove", QString::number(at.x() + 1), QString::number(at.y())}) && Xdotool({"click", "1"});
+    return SendXInput({"mousemove", QString::number(at.x()), QString::number(at.y())})
+        && SendXInput({"mousemove", QString::number(at.x() + 1), QString::number(at.y())})
+        && SendXInput({"click", "1"});
 }
 
 // Runs a program to its end while this process keeps serving the clipboard.

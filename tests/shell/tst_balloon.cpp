@@ -3,13 +3,14 @@
 
 #include "shell/clsToolTip.h"
 
+#include "XInput.h"
+
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QtTest>
 
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
@@ -18,9 +19,7 @@ namespace {
 
 bool PointerTo(QPoint global)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {"mousemove", QString::number(global.x()), QString::number(global.y())});
-    const bool ran = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    const bool ran = XdotoolSucceeded({"mousemove", QString::number(global.x()), QString::number(global.y())});
     QTest::qWait(30);
     return ran;
 }

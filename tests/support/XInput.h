@@ -8,6 +8,8 @@
 
 // Runs xdotool and returns its standard output without the last newline.
 QString Xdotool(const QStringList& arguments);
+// Runs xdotool; true when it ran and succeeded within 5 s.
+bool XdotoolSucceeded(const QStringList& arguments);
 
 // Moves the pointer to (x, y) on the screen and clicks `button` there.
 void ClickOnScreen(int x, int y, int button = 1);

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "XInput.h"
 #include "forms/Application.h"
 
 #include <QDir>
@@ -49,16 +50,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 // file's line format (percent-encoded CR LF).
 const QRegularExpression kEndWithColour("^END\\|connected=0\\|visible=\\|[a-z,]+\\|[ -][0-9]+ %0D%0A$");
 
-QString Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    xdotool.waitForFinished(5000);
-    QString out = QString::fromUtf8(xdotool.readAllStandardOutput());
-    out.chop(out.endsWith('\n') ? 1 : 0);
-    return out;
-}
-
 // The program's window, once shown.
 QString MainWindow(qint64 pid)
 {
@@ -81,9 +72,7 @@ constexpr int kExitX = 666, kExitY = 370;
 
 bool WindowShown(qint64 pid, const QString& title)
 {
-    QProcess xdotool;
-    xdotool.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", title});
-    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    return XdotoolSucceeded({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", title});
 }
 
 } // namespace
