@@ -9,21 +9,6 @@
 
 namespace forms {
 
-namespace {
-
-Qt::PenStyle PenStyle(int borderStyle)
-{
-    switch (borderStyle) {
-    case vbBSDash: return Qt::DashLine;
-    case vbBSDot: return Qt::DotLine;
-    case vbBSDashDot: return Qt::DashDotLine;
-    case vbBSDashDotDot: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
-} // namespace
-
 LineControl::LineControl(QWidget* container)
     : QWidget(container)
     , Control(this)

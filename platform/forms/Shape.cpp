@@ -6,8 +6,6 @@
 
 namespace forms {
 
-namespace {
-
 Qt::PenStyle PenStyle(int borderStyle)
 {
     switch (borderStyle) {
@@ -18,8 +16,6 @@ Qt::PenStyle PenStyle(int borderStyle)
     default: return Qt::SolidLine;
     }
 }
-
-} // namespace
 
 ShapeControl::ShapeControl(QWidget* container)
     : QWidget(container)

@@ -18,6 +18,9 @@ enum ShapeBorderStyleConstants : int {
     vbBSInsideSolid = 6,
 };
 
+// The pen a shape's or a line's BorderStyle draws with.
+Qt::PenStyle PenStyle(int borderStyle);
+
 // Not called Shape: its Shape property is.
 class ShapeControl : public QWidget, public Control {
     Q_OBJECT

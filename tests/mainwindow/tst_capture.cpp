@@ -2,6 +2,7 @@
 // whose every pixel is known: a pattern window beneath everything.
 
 #include "ProgramFolder.h"
+#include "ScreenPattern.h"
 #include "frmChartProbe.h"
 
 #include "app/Database.h"
@@ -32,40 +33,9 @@ namespace {
 
 frmChart& Chart() { return frmChart::Get(); }
 
-QRgb PatternAt(int x, int y) { return qRgb((x * 7) & 255, (y * 5 + x / 37) & 255, (x * 3 + y * 11) & 255); }
-
-QImage Pattern(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, PatternAt(x, y));
-    return image;
-}
-
-class PatternWindow : public QRasterWindow {
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Pattern(size())); }
-};
-
 QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
 QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-QString Difference(const QImage& image, const QImage& expected)
-{
-    if (image.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(image.width())
-            .arg(image.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("first difference at (%1, %2)").arg(x).arg(y);
-    return {};
-}
 
 // Real pointer input through the X server.
 void Xdotool(const QStringList& arguments)

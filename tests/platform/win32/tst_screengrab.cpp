@@ -5,6 +5,8 @@
 #include "win32/Ole.h"
 #include "win32/ScreenGrab.h"
 
+#include "ScreenPattern.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
@@ -16,23 +18,6 @@
 using namespace win32;
 
 namespace {
-
-// Every pixel differs from its neighbours, so a block read one pixel off shows.
-QRgb PatternAt(int x, int y) { return qRgb((x * 7) & 255, (y * 5) & 255, (x * 3 + y * 11) & 255); }
-
-QImage Pattern(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, PatternAt(x, y));
-    return image;
-}
-
-class PatternWindow : public QRasterWindow {
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Pattern(size())); }
-};
 
 // The block of `source` copied by a memory context into a new bitmap.
 QImage Copied(HDC source, const QRect& block)
@@ -46,26 +31,6 @@ QImage Copied(HDC source, const QRect& block)
     QImage pixels = BitmapPixels(bitmap);
     DeleteObject(bitmap);
     return pixels;
-}
-
-// Where `image` differs from `expected`, as text; empty when they agree.
-QString Difference(const QImage& image, const QImage& expected)
-{
-    if (image.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(image.width())
-            .arg(image.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("first difference at (%1, %2): %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(image.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
 }
 
 } // namespace
