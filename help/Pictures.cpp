@@ -7,7 +7,10 @@
 
 namespace help {
 
-QImage DesignPicture(const QString& name) { return QImage(QStringLiteral(":/help/") + name + QStringLiteral(".png")); }
+QImage DesignPicture(const QString& name)
+{
+    return forms::ReadPicture(QStringLiteral(":/help/") + name + QStringLiteral(".png"));
+}
 
 void LoadHelpPicture(forms::DrawingSurface& surface, const QString& fileName)
 {

@@ -6,7 +6,10 @@
 
 #include <QStyleFactory>
 
+#include <fontconfig/fontconfig.h>
+
 #include <new>
+#include <thread>
 
 namespace forms {
 
@@ -14,6 +17,14 @@ namespace {
 
 bool gEnding = false;
 int gExitCode = 0;
+
+// Fontconfig reads its configuration on first use, and the first text of a
+// window would wait for it; it is read beside Qt's own start instead.
+std::jthread& FontConfigReader()
+{
+    static std::jthread reader;
+    return reader;
+}
 
 } // namespace
 
@@ -25,11 +36,14 @@ void InitApplication()
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // The classic controls: flat bevels, cheap to repaint on every picker move.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    FontConfigReader() = std::jthread([] { FcInit(); });
 }
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    if (FontConfigReader().joinable())
+        FontConfigReader().join();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

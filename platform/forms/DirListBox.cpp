@@ -1,5 +1,6 @@
 #include "DirListBox.h"
 
+#include "Picture.h"
 #include "vb/Error.h"
 
 #include <QDir>
@@ -15,6 +16,16 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 constexpr int IndentPerLevel = 2;
+
+// The style's folder icon at list size. The style reads its picture with
+// Qt's format detection, which loads every image plugin; named, the same
+// picture loads alone.
+QIcon FolderIcon(const QStyle& style, QStyle::StandardPixmap which, const char* picture)
+{
+    const QImage image = ReadPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/")
+                                     + QLatin1String(picture) + QStringLiteral("-16.png"));
+    return image.isNull() ? style.standardIcon(which) : QIcon(QPixmap::fromImage(image));
+}
 
 // The folder each drive was last left on, by the drive's root.
 QHash<QString, QString>& DriveFolders()
@@ -67,8 +78,8 @@ void DirListBox::decorate()
     if (mDecorated)
         return;
     mDecorated = true;
-    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon opened = FolderIcon(*style(), QStyle::SP_DirOpenIcon, "diropen");
+    const QIcon closed = FolderIcon(*style(), QStyle::SP_DirClosedIcon, "dirclosed");
     for (int row = 0; row < count(); ++row)
         item(row)->setIcon(row < mOpenRows ? opened : closed);
 }

@@ -11,13 +11,25 @@
 
 namespace forms {
 
+QImage ReadPicture(const QString& path)
+{
+    // Named first: asked for a format it builds in (PNG, BMP), Qt's detection
+    // loads every image plugin to ask each of them.
+    QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    QImage picture = named.read();
+    if (picture.isNull())
+        picture = QImageReader(path).read();
+    return picture;
+}
+
 QImage LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
     if (!QFileInfo(path).isFile())
         vb::Raise(vb::ErrFileNotFound);
-    QImage picture = QImageReader(path).read();
+    QImage picture = ReadPicture(path);
     if (picture.isNull())
         vb::Raise(vb::ErrInvalidPicture);
     return picture;

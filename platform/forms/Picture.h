@@ -13,6 +13,10 @@ namespace forms {
 // it cannot be read as a picture. An empty path gives an empty picture.
 QImage LoadPicture(const QString& path = {});
 
+// The picture in the file at `path`, read as the format its suffix names and
+// failing that as its content shows; a null image when it cannot be read.
+QImage ReadPicture(const QString& path);
+
 // Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
 // aside and replaces the old one only once wholly written; on failure the
 // old file stays. Raises error 76 (Path not found) when the folder is

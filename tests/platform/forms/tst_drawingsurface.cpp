@@ -523,21 +523,36 @@ void TestDrawingSurface::invalidPropertyValues()
 void TestDrawingSurface::loadPicture_data()
 {
     QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("lossless");
-    QTest::newRow("PNG") << "png" << true;
-    QTest::newRow("BMP") << "bmp" << true;
-    QTest::newRow("ICO") << "ico" << true;
-    QTest::newRow("JPEG") << "jpg" << false;
+    QTest::newRow("PNG") << "png"
+                         << "picture.png" << true;
+    QTest::newRow("BMP") << "bmp"
+                         << "picture.bmp" << true;
+    QTest::newRow("ICO") << "ico"
+                         << "picture.ico" << true;
+    QTest::newRow("JPEG") << "jpg"
+                          << "picture.jpg" << false;
+    // The content decides where the name misleads.
+    QTest::newRow("PNG named .jpg") << "png"
+                                    << "picture.jpg" << true;
+    QTest::newRow("JPEG named .bmp") << "jpg"
+                                     << "picture.bmp" << false;
+    QTest::newRow("BMP named .PNG") << "bmp"
+                                    << "picture.PNG" << true;
+    QTest::newRow("PNG without suffix") << "png"
+                                        << "picture" << true;
 }
 
 void TestDrawingSurface::loadPicture()
 {
     QFETCH(QString, format);
+    QFETCH(QString, fileName);
     QFETCH(bool, lossless);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("picture.") + format);
+    const QString path = folder.filePath(fileName);
     const QImage original = Gradient(QSize(32, 32));
-    QVERIFY(original.save(path));
+    QVERIFY(original.save(path, format.toLatin1()));
 
     const QImage loaded = forms::LoadPicture(path);
     QCOMPARE(loaded.size(), original.size());
