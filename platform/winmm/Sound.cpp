@@ -1,19 +1,14 @@
 #include "Sound.h"
 
+#include "CuePlayer.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
 
 namespace win32 {
 
 namespace {
-
-// A cue that has not started after this long is given up: the player can
-// stay "loading" on a file it cannot read.
-constexpr int kLoadTimeoutMs = 3000;
 
 QList<SoundRequest>& Requests()
 {
@@ -21,20 +16,24 @@ QList<SoundRequest>& Requests()
     return requests;
 }
 
-// The cue sounding now. Cues are children of the application, so none
-// outlives it.
-QPointer<QSoundEffect>& Current()
+CuePlayer* LoadedPlayer = nullptr;
+
+CuePlayer* LoadPlayer()
 {
-    static QPointer<QSoundEffect> effect;
-    return effect;
+    for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(CUE_PLAYER_DIR)}) {
+        QLibrary module(folder + QStringLiteral("/tintovane_cues"));
+        if (const auto entry = reinterpret_cast<CuePlayerEntry>(module.resolve(kCuePlayerEntry)))
+            return entry(QCoreApplication::instance());
+    }
+    return nullptr;
 }
 
-void StopCurrent()
+// The player, loaded with the first cue; null when its module cannot be loaded.
+CuePlayer* Player()
 {
-    if (QSoundEffect* effect = Current().data()) {
-        effect->stop();
-        delete effect;
-    }
+    if (!LoadedPlayer)
+        LoadedPlayer = LoadPlayer();
+    return LoadedPlayer;
 }
 
 uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
@@ -86,24 +85,11 @@ int32_t sndPlaySoundA(const QString& soundName, uint32_t flags)
 {
     const bool playable = IsPlayableWav(soundName);
     Requests().append({soundName, flags, playable});
-    StopCurrent(); // the new cue takes the place of the one sounding
-    if (!playable)
+    if (LoadedPlayer)
+        LoadedPlayer->Stop(); // the new cue takes the place of the one sounding
+    if (!playable || !Player())
         return 0;
-
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    // Let go as soon as it has sounded: a cue left to the application's
-    // teardown goes down with the sound system under it.
-    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying())
-            effect->deleteLater();
-    });
-    effect->setSource(QUrl::fromLocalFile(soundName));
-    effect->play();
-    QTimer::singleShot(kLoadTimeoutMs, effect, [effect] {
-        if (effect->status() != QSoundEffect::Ready)
-            delete effect;
-    });
-    Current() = effect;
+    Player()->Play(soundName);
     return 1;
 }
 
@@ -111,6 +97,6 @@ const QList<SoundRequest>& SoundRequests() { return Requests(); }
 
 void ClearSoundRequests() { Requests().clear(); }
 
-bool SoundPlaying() { return Current() && Current()->isPlaying(); }
+bool SoundPlaying() { return LoadedPlayer && LoadedPlayer->Playing(); }
 
 } // namespace win32

@@ -1,5 +1,6 @@
 #pragma once
-// sndPlaySoundA on Qt Multimedia: asynchronous cues from WAV files.
+// sndPlaySoundA: asynchronous cues from WAV files, played by the cue player
+// module (CuePlayer.h) loaded with the first of them.
 
 #include <QList>
 #include <QString>

@@ -90,6 +90,7 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
+    void theSoundSystemWaitsForTheFirstCue();
     void aFullDiskKeepsTheLastColour_data();
     void aFullDiskKeepsTheLastColour();
     void anUntrappedErrorEndsTheProgram();
@@ -286,6 +287,21 @@ void TestStartup::theWindowAsAUserSeesIt()
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(program->exitCode(), 0);
     QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
+}
+
+void TestStartup::theSoundSystemWaitsForTheFirstCue()
+{
+    ProgramFolder folder(TINTOVANE);
+    auto program = Start(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program->processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    QVERIFY(!mapped.contains("libQt6Multimedia"));
+    QVERIFY(!mapped.contains("libpulse"));
+    program->terminate();
+    QVERIFY(program->waitForFinished(10000));
 }
 
 void TestStartup::aFullDiskKeepsTheLastColour_data()
