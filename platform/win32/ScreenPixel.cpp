@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace win32 {
 
@@ -50,26 +52,47 @@ int32_t GetScreenPixel(int x, int y)
     return PixelOf(root, ReadRoot(root, QRect(x, y, 1, 1)));
 }
 
+namespace {
+
+// The pointer's position and the pixel where the pointer was before, asked for
+// together; the pixel only when that place is on the screen.
+struct CursorExchange {
+    xcb_query_pointer_cookie_t pointer{};
+    std::optional<xcb_get_image_cookie_t> pixel;
+    POINT guess{};
+};
+
+CursorExchange AskAtCursor(const x11::RootWindow& root, POINT guess)
+{
+    CursorExchange exchange{xcb_query_pointer(root.connection, root.window), std::nullopt, guess};
+    if (OnScreen(root, guess.x, guess.y))
+        exchange.pixel = AskRoot(root, QRect(guess.x, guess.y, 1, 1));
+    xcb_flush(root.connection);
+    return exchange;
+}
+
+} // namespace
+
 int32_t GetScreenPixelAtCursor(POINT* at)
 {
-    static POINT last{-1, -1};
+    // Each call takes the answers to the exchange the call before it asked
+    // for, then asks for the next: the X server answers between calls, so a
+    // pointer at rest costs no wait on it at all.
+    static std::optional<CursorExchange> asked;
     const x11::RootWindow& root = x11::Reader();
     if (!root.connection || !at)
         return CLR_INVALID;
-    const auto where = xcb_query_pointer(root.connection, root.window);
-    const bool guess = OnScreen(root, last.x, last.y);
-    xcb_get_image_cookie_t guessed{};
-    if (guess)
-        guessed = AskRoot(root, QRect(last.x, last.y, 1, 1));
+    if (!asked)
+        asked = AskAtCursor(root, {-1, -1});
+    const CursorExchange exchange = *std::exchange(asked, std::nullopt);
     const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
-        xcb_query_pointer_reply(root.connection, where, nullptr), &std::free);
-    ImageReply early = guess ? Answer(root, guessed) : ImageReply(nullptr, &std::free);
+        xcb_query_pointer_reply(root.connection, exchange.pointer, nullptr), &std::free);
+    const ImageReply early = exchange.pixel ? Answer(root, *exchange.pixel) : ImageReply(nullptr, &std::free);
     if (!pointer)
         return CLR_INVALID;
     *at = {pointer->root_x, pointer->root_y};
-    const bool still = guess && at->x == last.x && at->y == last.y;
-    last = *at;
-    if (still)
+    asked = AskAtCursor(root, *at);
+    if (exchange.pixel && at->x == exchange.guess.x && at->y == exchange.guess.y)
         return PixelOf(root, early);
     return GetScreenPixel(at->x, at->y);
 }

@@ -16,9 +16,11 @@ namespace win32 {
 int32_t GetScreenPixel(int x, int y);
 
 // The pointer's position in screen pixels and the colour of the screen pixel
-// there, as GetCursorPos and GetScreenPixel give them. The pixel where the
-// pointer was last time is asked for together with the position, so that a
-// pointer at rest costs one exchange with the X server instead of two.
+// there, as GetCursorPos and GetScreenPixel give them, for a caller that asks
+// again and again (a swatch on a timer). The answer is the X server's to the
+// request the call before made, which is then asked anew; the first call waits
+// for its own. The pixel where the pointer was is asked for together with the
+// position, so a pointer at rest costs no wait and a moving one one exchange.
 int32_t GetScreenPixelAtCursor(POINT* at);
 
 // The screen pixels of `area` as one image; what lies outside the screen is
