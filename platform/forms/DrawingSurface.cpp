@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 namespace forms {
 
@@ -254,9 +253,14 @@ void DrawingSurface::ResizeSurface(const QSize& pixels)
 {
     if (pixels == mImage.size())
         return;
-    const QImage kept = std::exchange(mImage, QImage(pixels, QImage::Format_RGB32));
+    // What was drawn stays. A surface showing only its background is drawn
+    // anew instead, and let go first so that its memory serves the new one.
+    const QImage kept = mDc.DrawnOn() ? mImage : QImage();
+    mImage = QImage();
+    mImage = QImage(pixels, QImage::Format_RGB32);
     paintBackground();
-    QPainter(&mImage).drawImage(0, 0, kept);
+    if (!kept.isNull())
+        QPainter(&mImage).drawImage(0, 0, kept);
     changed();
 }
 
@@ -282,6 +286,7 @@ void DrawingSurface::paintBackground()
     if (!mPicture.isNull())
         QPainter(&mImage).drawImage(0, 0, mPicture);
     mDc.touch(mImage.rect());
+    mDc.Repainted();
 }
 
 void DrawingSurface::syncDeviceContext()

@@ -93,6 +93,7 @@ void DeviceContext::touch(const QRect& area)
     const QRect clipped = area.intersected(mTarget.rect());
     if (clipped.isEmpty())
         return;
+    mDrawnOn = true;
     const auto marked = mTouched.begin() + mTouchedCount;
     if (std::any_of(mTouched.begin(), marked, [&](const QRect& r) { return r.contains(clipped); }))
         return;

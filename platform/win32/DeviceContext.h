@@ -87,6 +87,10 @@ public:
     void touch(const QRect& area);
     // What was drawn on since the last call, emptied.
     QRegion takeTouched();
+    // Whether anything was drawn on since the owner last called Repainted
+    // (after painting the whole target anew itself).
+    bool DrawnOn() const { return mDrawnOn; }
+    void Repainted() { mDrawnOn = false; }
 
     // The mask pen for `pen`: width 1 keeps the dash style and marks both end
     // points of a line; wider pens are solid with round ends.
@@ -99,6 +103,7 @@ private:
     // Kept without allocating, since the blits must not allocate.
     std::array<QRect, 16> mTouched;
     size_t mTouchedCount = 0;
+    bool mDrawnOn = false;
 };
 
 using HDC = DeviceContext*;

@@ -77,6 +77,8 @@ private slots:
     void circleOutlineAndFill();
     void clsRestoresThePicture();
     void newPictureClearsTheDrawing();
+    void resizeKeepsWhatWasDrawn_data();
+    void resizeKeepsWhatWasDrawn();
     void paintPictureScales();
     void printWritesAndMovesDown();
     void textSizeFollowsScale();
@@ -341,6 +343,41 @@ void TestDrawingSurface::newPictureClearsTheDrawing()
     const QImage next = Gradient(SurfaceSize).mirrored(true, false);
     s.surface.SetPicture(next);
     QCOMPARE(s.surface.Image(), next);
+}
+
+void TestDrawingSurface::resizeKeepsWhatWasDrawn_data()
+{
+    QTest::addColumn<Drawing>("draw");
+    QTest::newRow("background only") << Drawing([](DrawingSurface&) {});
+    QTest::newRow("a dot") << Drawing([](DrawingSurface& s) { s.PSet(30, 25, Red); });
+    QTest::newRow("a blit through the device context") << Drawing([](DrawingSurface& s) {
+        const Dib dib(3, 2, true, DistinctColour);
+        win32::StretchDIBits(s.hDC(), 35, 20, 3, 2, 0, 0, 3, 2, dib.bits.data(), &dib.info, win32::DIB_RGB_COLORS,
+                             win32::SRCCOPY);
+    });
+    QTest::newRow("drawn, then cleared") << Drawing([](DrawingSurface& s) {
+        s.PSet(30, 25, Red);
+        s.Cls();
+    });
+}
+
+void TestDrawingSurface::resizeKeepsWhatWasDrawn()
+{
+    QFETCH(Drawing, draw);
+    DrawingSurface surface;
+    surface.SetScaleMode(forms::vbPixels);
+    surface.ResizeSurface(SurfaceSize);
+    surface.SetBackColor(Green);
+    surface.SetPicture(Gradient(QSize(25, 20)));
+    draw(surface);
+    const QImage before = surface.Image();
+
+    surface.ResizeSurface(SurfaceSize + QSize(20, 10));
+    QCOMPARE(surface.Image().copy(QRect(QPoint(0, 0), SurfaceSize)), before);
+    for (const QPoint& beyond : {QPoint(SurfaceSize.width() + 5, 3), QPoint(3, SurfaceSize.height() + 5)})
+        QCOMPARE(surface.Image().pixel(beyond), win32::ToQRgb(Green));
+    surface.ResizeSurface(SurfaceSize - QSize(10, 10));
+    QCOMPARE(surface.Image(), before.copy(QRect(QPoint(0, 0), SurfaceSize - QSize(10, 10))));
 }
 
 void TestDrawingSurface::paintPictureScales()
