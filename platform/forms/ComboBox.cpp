@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QStyleFactory>
 
 namespace forms {
@@ -53,6 +54,9 @@ ComboBox::ComboBox(QWidget* container)
     , FocusControl(this)
 {
     setStyle(ClassicStyle());
+    // The items are texts alone, which a string list holds at a fraction of
+    // the standard item model's cost per item (the Pantone list has 2,800).
+    setModel(new QStringListModel(this));
     connect(this, &QComboBox::activated, this, &ComboBox::raiseClick);
     SetStyle(vbComboDropdown);
 }
