@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace win32 {
@@ -33,17 +35,56 @@ Span VisibleSteps(int origin, int step, int count, int limit)
     return {std::max(0, origin - limit + 1), std::min(count, origin + 1)};
 }
 
+// A source pixel as a QRgb: its blue, green and red bytes read as one
+// little-endian word, with the alpha byte set over whatever byte followed.
+static_assert(std::endian::native == std::endian::little);
+inline QRgb FromBgrWord(const uchar* bgr)
+{
+    uint32_t word;
+    std::memcpy(&word, bgr, sizeof word);
+    return 0xFF000000u | word;
+}
+
+// Four source pixels as QRgb words, by shuffling the 16 bytes from bgr on:
+// the pixels' 12 bytes and 4 that follow them.
+using Bytes16 = uchar __attribute__((vector_size(16)));
+using Words4 = uint32_t __attribute__((vector_size(16)));
+constexpr Bytes16 FourInOrder = {0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0};
+constexpr Bytes16 FourReversed = {9, 10, 11, 0, 6, 7, 8, 0, 3, 4, 5, 0, 0, 1, 2, 0};
+
+[[gnu::always_inline]] inline void CopyFour(const uchar* bgr, QRgb* target, Bytes16 order)
+{
+    Bytes16 bytes;
+    std::memcpy(&bytes, bgr, sizeof bytes);
+    const Words4 words = reinterpret_cast<Words4>(__builtin_shuffle(bytes, order)) | 0xFF000000u;
+    std::memcpy(target, &words, sizeof words);
+}
+
 // Unscaled, destination step i takes source column xSrc + i: no sampling. The
 // steps whose source column lies outside the image are left out, as in the
-// sampled copy.
-void CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth,
-                     Span steps)
+// sampled copy. Four at a time while 16 bytes stay within the row's pixels,
+// then one word at a time while a byte follows; the image's last column is
+// read byte by byte. Built for SSSE3, whose byte shuffle this is, and for any
+// x86-64.
+__attribute__((target_clones("ssse3", "default"))) void
+CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth, Span steps)
 {
     const int first = std::max(steps.first, -xSrc);
     const int last = std::min(steps.last, imageWidth - xSrc);
+    const int grouped = std::min(last, imageWidth - 2 - xSrc);
+    const int worded = std::min(last, imageWidth - 1 - xSrc);
     const uchar* bgr = sourceLine + 3 * (xSrc + first);
     QRgb* target = targetLine + xDest + xStep * first;
-    for (int i = first; i < last; ++i, bgr += 3, target += xStep)
+    int i = first;
+    if (xStep > 0)
+        for (; i + 4 <= grouped; i += 4, bgr += 12, target += 4)
+            CopyFour(bgr, target, FourInOrder);
+    else
+        for (; i + 4 <= grouped; i += 4, bgr += 12, target -= 4)
+            CopyFour(bgr, target - 3, FourReversed);
+    for (; i < worded; ++i, bgr += 3, target += xStep)
+        *target = FromBgrWord(bgr);
+    for (; i < last; ++i, bgr += 3, target += xStep)
         *target = qRgb(bgr[2], bgr[1], bgr[0]);
 }
 
