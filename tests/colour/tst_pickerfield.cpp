@@ -191,6 +191,8 @@ void TestPickerField::fieldFollowsItsRule_data()
     QTest::newRow("saturation 0.5, web colours") << Saturation(0.5f, true) << SaturationRule(2, true);
     QTest::newRow("saturation 1") << Saturation(1) << SaturationRule(4, false);
     QTest::newRow("saturation 1, web colours") << Saturation(1, true) << SaturationRule(4, true);
+    // Past 1 the web levels are found by dividing, as for any value.
+    QTest::newRow("saturation 1.25, web colours") << Saturation(1.25f, true) << SaturationRule(5, true);
     QTest::newRow("brightness 0") << Brightness(0) << BrightnessRule(0, false);
     QTest::newRow("brightness 0.5, halves to even") << Brightness(0.5f) << BrightnessRule(2, false);
     QTest::newRow("brightness 0.5, web colours") << Brightness(0.5f, true) << BrightnessRule(2, true);
