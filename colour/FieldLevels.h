@@ -5,6 +5,7 @@
 // started with.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -47,20 +48,20 @@ constexpr double LeastWebMultiple(int k)
 // The least value whose web level is too big for a byte.
 constexpr double WebLevelsEnd = LeastWebMultiple(6);
 
+// Where the web levels 51, 102, 153, 204 and 255 begin.
+constexpr std::array<double, 5> WebBoundaries = {LeastWebMultiple(1), LeastWebMultiple(2), LeastWebMultiple(3),
+                                                 LeastWebMultiple(4), LeastWebMultiple(5)};
+
 // StoredWebLevel(v) without the division, for v < WebLevelsEnd (what a field
 // makes from channel values 0 to 255 and fractions 0 to 1): the multiples of
 // 51 whose boundary v reaches. Below the first boundary every level is 0 or
 // less, and stored as 0 either way.
 inline uint8_t StoredWebLevelBelow306(double v)
 {
-    constexpr double First = LeastWebMultiple(1);
-    constexpr double Second = LeastWebMultiple(2);
-    constexpr double Third = LeastWebMultiple(3);
-    constexpr double Fourth = LeastWebMultiple(4);
-    constexpr double Fifth = LeastWebMultiple(5);
     // Summed as doubles, which vectorises without narrowing each comparison.
-    const double level = (v >= First ? 51.0 : 0.0) + (v >= Second ? 51.0 : 0.0) + (v >= Third ? 51.0 : 0.0)
-        + (v >= Fourth ? 51.0 : 0.0) + (v >= Fifth ? 51.0 : 0.0);
+    const double level = (v >= WebBoundaries[0] ? 51.0 : 0.0) + (v >= WebBoundaries[1] ? 51.0 : 0.0)
+        + (v >= WebBoundaries[2] ? 51.0 : 0.0) + (v >= WebBoundaries[3] ? 51.0 : 0.0)
+        + (v >= WebBoundaries[4] ? 51.0 : 0.0);
     return static_cast<uint8_t>(level);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -77,6 +78,83 @@ FIELD_ROW_INLINE void FillRamp(ColumnBytes& bytes, Ramp ramp)
         bytes[x] = Level::Stored(ramp.At(FieldSize - 1 - x));
 }
 
+// Web levels along a row of the hue-mode field, for values below
+// field_levels::WebLevelsEnd. Rounded as they are, the values j * step + base
+// never fall as j grows when step >= 0 and never rise when step < 0, so the
+// columns at or past each level's boundary form one run from one end of the
+// row. Its edge is searched for from where the exact line crosses the
+// boundary, which the rounded values miss by far less than a column.
+class WebRuns {
+public:
+    [[gnu::always_inline]] explicit WebRuns(Ramp ramp)
+        : mRamp(ramp)
+        , mRising(ramp.step >= 0)
+    {
+    }
+
+    [[gnu::always_inline]] void Fill(ColumnBytes& bytes) const
+    {
+        // Edges in buffer columns: the level takes n runs' steps up at the
+        // columns before edges[n] (rising) or from it on (falling).
+        std::array<int, 5> edges;
+        for (size_t n = 0; n < edges.size(); ++n) {
+            const int reaching = Reaching(field_levels::WebBoundaries[n]);
+            edges[n] = mRising ? reaching : FieldSize - reaching;
+        }
+        const int base = mRising ? 0 : 5 * 51;
+        const int step = mRising ? 51 : -51;
+        for (int x = 0; x < FieldSize; ++x) {
+            const int before = int{x < edges[0]} + int{x < edges[1]} + int{x < edges[2]} + int{x < edges[3]}
+                + int{x < edges[4]};
+            bytes[x] = static_cast<uint8_t>(base + step * before);
+        }
+    }
+
+private:
+    // How many j in 0..255 have a value at or past the boundary: the last
+    // ones when rising, the first ones otherwise.
+    [[gnu::always_inline]] int Reaching(double boundary) const
+    {
+        const int first = FirstPast(boundary);
+        return mRising ? FieldSize - first : first;
+    }
+
+    // Past(j): the value at j reaches the boundary when rising, falls short of
+    // it otherwise; false and then true along the row.
+    [[gnu::always_inline]] bool Past(int j, double boundary) const { return (mRamp.At(j) >= boundary) == mRising; }
+
+    // The least j in 0..255 that is past the boundary; 256 for none.
+    [[gnu::always_inline]] int FirstPast(double boundary) const
+    {
+        if (Past(0, boundary))
+            return 0;
+        if (!Past(FieldSize - 1, boundary))
+            return FieldSize;
+        // Not past at 0, past at 255: step is not 0, and the answer lies in 1..255.
+        const double crossing = std::ceil((boundary - mRamp.base) / mRamp.step);
+        const int guess = static_cast<int>(std::clamp(crossing, 1.0, FieldSize - 1.0));
+        int notPast = 0;
+        int past = FieldSize - 1;
+        if (Past(guess, boundary)) {
+            if (!Past(guess - 1, boundary))
+                return guess;
+            past = guess - 1;
+        } else {
+            if (guess + 1 < FieldSize && Past(guess + 1, boundary))
+                return guess + 1;
+            notPast = guess + 1;
+        }
+        while (past - notPast > 1) {
+            const int middle = (notPast + past) / 2;
+            (Past(middle, boundary) ? past : notPast) = middle;
+        }
+        return past;
+    }
+
+    Ramp mRamp;
+    bool mRising;
+};
+
 template <class Level>
 FIELD_ROW_INLINE void FillHueField(FieldPixels& pixels, int R, int G, int B)
 {
@@ -88,6 +166,20 @@ FIELD_ROW_INLINE void FillHueField(FieldPixels& pixels, int R, int G, int B)
         FillRamp<Level>(channels[RedByte], HueFieldRamp(R, redOver255, i));
         FillRamp<Level>(channels[GreenByte], HueFieldRamp(G, greenOver255, i));
         FillRamp<Level>(channels[BlueByte], HueFieldRamp(B, blueOver255, i));
+        Interleave(channels, FieldRow(pixels, i));
+    }
+}
+
+FIELD_ROW_INLINE void FillHueFieldInWebRuns(FieldPixels& pixels, int R, int G, int B)
+{
+    const double redOver255 = R / 255.0;
+    const double greenOver255 = G / 255.0;
+    const double blueOver255 = B / 255.0;
+    RowChannels channels;
+    for (int i = FieldSize - 1; i >= 0; --i) {
+        WebRuns(HueFieldRamp(R, redOver255, i)).Fill(channels[RedByte]);
+        WebRuns(HueFieldRamp(G, greenOver255, i)).Fill(channels[GreenByte]);
+        WebRuns(HueFieldRamp(B, blueOver255, i)).Fill(channels[BlueByte]);
         Interleave(channels, FieldRow(pixels, i));
     }
 }
@@ -104,7 +196,7 @@ FIELD_FILL_CLONED void FillHueFieldWeb(FieldPixels& pixels, int R, int G, int B)
 
 FIELD_FILL_CLONED void FillHueFieldWebInField(FieldPixels& pixels, int R, int G, int B)
 {
-    FillHueField<WebLevelInField>(pixels, R, G, B);
+    FillHueFieldInWebRuns(pixels, R, G, B);
 }
 
 // Which channels take a row's maximum, minimum and middle value.

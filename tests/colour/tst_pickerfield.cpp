@@ -185,6 +185,9 @@ void TestPickerField::fieldFollowsItsRule_data()
     QTest::newRow("hue azure") << Hue(0, 128, 255) << HueRule(0, 128, 255, false);
     QTest::newRow("hue azure, web colours") << Hue(0, 128, 255, true) << HueRule(0, 128, 255, true);
     QTest::newRow("hue of no particular colour") << Hue(17, 200, 99) << HueRule(17, 200, 99, false);
+    QTest::newRow("hue of no particular colour, web colours") << Hue(17, 200, 99, true) << HueRule(17, 200, 99, true);
+    QTest::newRow("hue white, web colours") << Hue(255, 255, 255, true) << HueRule(255, 255, 255, true);
+    QTest::newRow("hue black, web colours") << Hue(0, 0, 0, true) << HueRule(0, 0, 0, true);
     QTest::newRow("saturation 0") << Saturation(0) << SaturationRule(0, false);
     QTest::newRow("saturation 0.25, web colours") << Saturation(0.25f, true) << SaturationRule(1, true);
     QTest::newRow("saturation 0.5, halves to even") << Saturation(0.5f) << SaturationRule(2, false);
