@@ -32,10 +32,12 @@ using field_levels::Round;
 using field_levels::WebLevel;
 using field_levels::WebLevelInField;
 
-// The field fills are built twice, for AVX2 and for any x86-64, one picked
-// when the program loads. They work a row at a time in loops of fixed length,
-// which both builds vectorise; the row helpers are inlined into each build.
-#define FIELD_FILL_CLONED __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+// The field fills are built for AVX-512, AVX2, SSSE3 to SSE4.2 and any x86-64,
+// one picked when the program loads. They work a row at a time in loops of
+// fixed length, which GCC vectorises; the row helpers are inlined into each
+// build. The pixels are the same in every build (no contraction into FMA: see
+// colour/CMakeLists.txt).
+#define FIELD_FILL_CLONED __attribute__((target_clones("arch=x86-64-v4", "avx2", "arch=x86-64-v2", "default")))
 #define FIELD_ROW_INLINE [[gnu::always_inline]] inline
 
 using ColumnBytes = std::array<uint8_t, FieldSize>;

@@ -60,32 +60,43 @@ constexpr Bytes16 FourReversed = {9, 10, 11, 0, 6, 7, 8, 0, 3, 4, 5, 0, 0, 1, 2,
     std::memcpy(target, &words, sizeof words);
 }
 
-// Unscaled, destination step i takes source column xSrc + i: no sampling. The
-// steps whose source column lies outside the image are left out, as in the
-// sampled copy. Four at a time while 16 bytes stay within the row's pixels,
-// then one word at a time while a byte follows; the image's last column is
-// read byte by byte. Built for SSSE3, whose byte shuffle this is, and for any
-// x86-64.
-__attribute__((target_clones("ssse3", "default"))) void
-CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth, Span steps)
+// The steps from i on while four more end before `end`, four at a time, by
+// SSSE3's byte shuffle (without it the shuffle is slower than a word at a
+// time); returns the first step left.
+[[gnu::target("ssse3")]] int CopyFours(const uchar* bgr, QRgb* target, int xStep, int i, int end)
 {
-    const int first = std::max(steps.first, -xSrc);
-    const int last = std::min(steps.last, imageWidth - xSrc);
-    const int grouped = std::min(last, imageWidth - 2 - xSrc);
-    const int worded = std::min(last, imageWidth - 1 - xSrc);
-    const uchar* bgr = sourceLine + 3 * (xSrc + first);
-    QRgb* target = targetLine + xDest + xStep * first;
-    int i = first;
     if (xStep > 0)
-        for (; i + 4 <= grouped; i += 4, bgr += 12, target += 4)
+        for (; i + 4 <= end; i += 4, bgr += 12, target += 4)
             CopyFour(bgr, target, FourInOrder);
     else
-        for (; i + 4 <= grouped; i += 4, bgr += 12, target -= 4)
+        for (; i + 4 <= end; i += 4, bgr += 12, target -= 4)
             CopyFour(bgr, target - 3, FourReversed);
-    for (; i < worded; ++i, bgr += 3, target += xStep)
-        *target = FromBgrWord(bgr);
-    for (; i < last; ++i, bgr += 3, target += xStep)
-        *target = qRgb(bgr[2], bgr[1], bgr[0]);
+    return i;
+}
+
+// Unscaled, destination step i takes source column xSrc + i: no sampling. The
+// steps whose source column lies outside the image are left out, as in the
+// sampled copy. Four at a time while 16 bytes stay within the row's pixels
+// (where the processor has SSSE3), then one word at a time while a byte
+// follows; the image's last column is read byte by byte.
+void CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth,
+                     Span steps)
+{
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    const int first = std::max(steps.first, -xSrc);
+    const int last = std::min(steps.last, imageWidth - xSrc);
+    const int worded = std::min(last, imageWidth - 1 - xSrc);
+    const auto bgrAt = [&](int i) { return sourceLine + 3 * (xSrc + i); };
+    const auto targetAt = [&](int i) { return targetLine + xDest + xStep * i; };
+    int i = first;
+    if (shuffles)
+        i = CopyFours(bgrAt(i), targetAt(i), xStep, i, std::min(last, imageWidth - 2 - xSrc));
+    for (; i < worded; ++i)
+        *targetAt(i) = FromBgrWord(bgrAt(i));
+    for (; i < last; ++i) {
+        const uchar* bgr = bgrAt(i);
+        *targetAt(i) = qRgb(bgr[2], bgr[1], bgr[0]);
+    }
 }
 
 void FillClipped(QImage& image, const QRect& line, const QRect& clip, QRgb colour)
