@@ -1,6 +1,7 @@
 #include "PickerField.h"
 
 #include "DrawDIB24.h"
+#include "FieldLevels.h"
 #include "Mod_Color.h"
 #include "PickerCanvas.h"
 #include "vb/Error.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,29 +27,32 @@ constexpr int BlueByte = 0;
 constexpr int GreenByte = 1;
 constexpr int RedByte = 2;
 
-// round(v), half to even like vb::RoundHalfEven, for |v| < 2^51. Adding
-// 1.5 * 2^52 leaves no bits for a fraction, so the addition itself rounds (to
-// even on a tie, in the default rounding mode) and taking it away again is
-// exact. Inline and branch-free: a field needs up to 196,608 of them.
-inline int Round(double v)
+using field_levels::AnyLevel;
+using field_levels::Round;
+using field_levels::WebLevel;
+using field_levels::WebLevelInField;
+
+// The field fills are built for AVX-512, AVX2, SSSE3 to SSE4.2 and any x86-64,
+// one picked when the program loads. They work a row at a time in loops of
+// fixed length, which GCC vectorises; the row helpers are inlined into each
+// build. The pixels are the same in every build (no contraction into FMA: see
+// colour/CMakeLists.txt).
+#define FIELD_FILL_CLONED __attribute__((target_clones("arch=x86-64-v4", "avx2", "arch=x86-64-v2", "default")))
+#define FIELD_ROW_INLINE [[gnu::always_inline]] inline
+
+using ColumnBytes = std::array<uint8_t, FieldSize>;
+
+// One row of the field, a channel at a time, by BlueByte, GreenByte, RedByte.
+using RowChannels = std::array<ColumnBytes, 3>;
+
+FIELD_ROW_INLINE void Interleave(const RowChannels& channels, uint8_t* row)
 {
-    constexpr double Shift = 6755399441055744.0;
-    return static_cast<int>((v + Shift) - Shift);
+    for (int x = 0; x < FieldSize; ++x) {
+        row[3 * x + BlueByte] = channels[BlueByte][x];
+        row[3 * x + GreenByte] = channels[GreenByte][x];
+        row[3 * x + RedByte] = channels[RedByte][x];
+    }
 }
-
-// The level a channel value is stored as, before the store itself: byte(v),
-// or byte(snap(v)) while only web colours are shown.
-struct AnyLevel {
-    static int Of(double v) { return Round(v); }
-};
-struct WebLevel {
-    static int Of(double v) { return 51 * Round(v / 51); }
-};
-
-// A level below 0 is not stored: the byte keeps the 0 it started with. Every
-// byte starts at 0 and is stored once, so that is a store of 0; without the
-// branch the loops vectorise.
-inline void Store(uint8_t& byte, int level) { byte = static_cast<uint8_t>(std::max(level, 0)); }
 
 // Buffer rows run bottom-up: row i from the top of the field is buffer row 255 - i.
 uint8_t* FieldRow(FieldPixels& pixels, int i) { return pixels.data() + (FieldSize - 1 - i) * RowBytes; }
@@ -67,23 +72,133 @@ Ramp HueFieldRamp(int c, double cOver255, int i)
     return {base, ((255 - i) - base) / 255};
 }
 
+// Buffer column x lies 255 - x columns left of the right edge.
 template <class Level>
-void FillHueField(FieldPixels& pixels, int R, int G, int B)
+FIELD_ROW_INLINE void FillRamp(ColumnBytes& bytes, Ramp ramp)
+{
+    for (int x = 0; x < FieldSize; ++x)
+        bytes[x] = Level::Stored(ramp.At(FieldSize - 1 - x));
+}
+
+// Web levels along a row of the hue-mode field, for values below
+// field_levels::WebLevelsEnd. Rounded as they are, the values j * step + base
+// never fall as j grows when step >= 0 and never rise when step < 0, so the
+// columns at or past each level's boundary form one run from one end of the
+// row. Its edge is searched for from where the exact line crosses the
+// boundary, which the rounded values miss by far less than a column.
+class WebRuns {
+public:
+    [[gnu::always_inline]] explicit WebRuns(Ramp ramp)
+        : mRamp(ramp)
+        , mRising(ramp.step >= 0)
+    {
+    }
+
+    [[gnu::always_inline]] void Fill(ColumnBytes& bytes) const
+    {
+        // Edges in buffer columns: the level takes n runs' steps up at the
+        // columns before edges[n] (rising) or from it on (falling).
+        std::array<int, 5> edges;
+        for (size_t n = 0; n < edges.size(); ++n) {
+            const int reaching = Reaching(field_levels::WebBoundaries[n]);
+            edges[n] = mRising ? reaching : FieldSize - reaching;
+        }
+        const int base = mRising ? 0 : 5 * 51;
+        const int step = mRising ? 51 : -51;
+        for (int x = 0; x < FieldSize; ++x) {
+            const int before = int{x < edges[0]} + int{x < edges[1]} + int{x < edges[2]} + int{x < edges[3]}
+                + int{x < edges[4]};
+            bytes[x] = static_cast<uint8_t>(base + step * before);
+        }
+    }
+
+private:
+    // How many j in 0..255 have a value at or past the boundary: the last
+    // ones when rising, the first ones otherwise.
+    [[gnu::always_inline]] int Reaching(double boundary) const
+    {
+        const int first = FirstPast(boundary);
+        return mRising ? FieldSize - first : first;
+    }
+
+    // Past(j): the value at j reaches the boundary when rising, falls short of
+    // it otherwise; false and then true along the row.
+    [[gnu::always_inline]] bool Past(int j, double boundary) const { return (mRamp.At(j) >= boundary) == mRising; }
+
+    // The least j in 0..255 that is past the boundary; 256 for none.
+    [[gnu::always_inline]] int FirstPast(double boundary) const
+    {
+        if (Past(0, boundary))
+            return 0;
+        if (!Past(FieldSize - 1, boundary))
+            return FieldSize;
+        // Not past at 0, past at 255: step is not 0, and the answer lies in 1..255.
+        const double crossing = std::ceil((boundary - mRamp.base) / mRamp.step);
+        const int guess = static_cast<int>(std::clamp(crossing, 1.0, FieldSize - 1.0));
+        int notPast = 0;
+        int past = FieldSize - 1;
+        if (Past(guess, boundary)) {
+            if (!Past(guess - 1, boundary))
+                return guess;
+            past = guess - 1;
+        } else {
+            if (guess + 1 < FieldSize && Past(guess + 1, boundary))
+                return guess + 1;
+            notPast = guess + 1;
+        }
+        while (past - notPast > 1) {
+            const int middle = (notPast + past) / 2;
+            (Past(middle, boundary) ? past : notPast) = middle;
+        }
+        return past;
+    }
+
+    Ramp mRamp;
+    bool mRising;
+};
+
+template <class Level>
+FIELD_ROW_INLINE void FillHueField(FieldPixels& pixels, int R, int G, int B)
 {
     const double redOver255 = R / 255.0;
     const double greenOver255 = G / 255.0;
     const double blueOver255 = B / 255.0;
+    RowChannels channels;
     for (int i = FieldSize - 1; i >= 0; --i) {
-        const Ramp red = HueFieldRamp(R, redOver255, i);
-        const Ramp green = HueFieldRamp(G, greenOver255, i);
-        const Ramp blue = HueFieldRamp(B, blueOver255, i);
-        uint8_t* pixel = FieldRow(pixels, i);
-        for (int j = FieldSize - 1; j >= 0; --j, pixel += 3) {
-            Store(pixel[BlueByte], Level::Of(blue.At(j)));
-            Store(pixel[GreenByte], Level::Of(green.At(j)));
-            Store(pixel[RedByte], Level::Of(red.At(j)));
-        }
+        FillRamp<Level>(channels[RedByte], HueFieldRamp(R, redOver255, i));
+        FillRamp<Level>(channels[GreenByte], HueFieldRamp(G, greenOver255, i));
+        FillRamp<Level>(channels[BlueByte], HueFieldRamp(B, blueOver255, i));
+        Interleave(channels, FieldRow(pixels, i));
     }
+}
+
+FIELD_ROW_INLINE void FillHueFieldInWebRuns(FieldPixels& pixels, int R, int G, int B)
+{
+    const double redOver255 = R / 255.0;
+    const double greenOver255 = G / 255.0;
+    const double blueOver255 = B / 255.0;
+    RowChannels channels;
+    for (int i = FieldSize - 1; i >= 0; --i) {
+        WebRuns(HueFieldRamp(R, redOver255, i)).Fill(channels[RedByte]);
+        WebRuns(HueFieldRamp(G, greenOver255, i)).Fill(channels[GreenByte]);
+        WebRuns(HueFieldRamp(B, blueOver255, i)).Fill(channels[BlueByte]);
+        Interleave(channels, FieldRow(pixels, i));
+    }
+}
+
+FIELD_FILL_CLONED void FillHueFieldAny(FieldPixels& pixels, int R, int G, int B)
+{
+    FillHueField<AnyLevel>(pixels, R, G, B);
+}
+
+FIELD_FILL_CLONED void FillHueFieldWeb(FieldPixels& pixels, int R, int G, int B)
+{
+    FillHueField<WebLevel>(pixels, R, G, B);
+}
+
+FIELD_FILL_CLONED void FillHueFieldWebInField(FieldPixels& pixels, int R, int G, int B)
+{
+    FillHueFieldInWebRuns(pixels, R, G, B);
 }
 
 // Which channels take a row's maximum, minimum and middle value.
@@ -94,11 +209,14 @@ struct Roles {
 };
 
 // The buffer columns of the saturation and brightness fields: six runs of
-// hue, each column with its ramp value t0 and its channel roles.
+// hue, each column with its ramp value t0 and, for each channel, a mask of
+// all ones where it takes the row's maximum, minimum or middle value. Columns
+// past the last run take none of them and stay 0.
 struct HueColumns {
-    int count = 0;
     std::array<int, FieldSize> ramp{};
-    std::array<Roles, FieldSize> roles{};
+    RowChannels takesMax{};
+    RowChannels takesMin{};
+    RowChannels takesMid{};
 
     template <class RampOf>
     void LayRun(int first, int last, Roles runRoles, RampOf rampOf)
@@ -106,10 +224,15 @@ struct HueColumns {
         last = std::min(last, FieldSize - 1);
         for (int u = std::max(first, 0); u <= last; ++u) {
             ramp[u] = rampOf(u);
-            roles[u] = runRoles;
+            takesMax[runRoles.max][u] = 0xFF;
+            takesMin[runRoles.min][u] = 0xFF;
+            takesMid[runRoles.mid][u] = 0xFF;
         }
-        count = std::max(count, last + 1);
     }
+
+    // Ramps of at most 255 keep the middle values between the row's minimum
+    // and maximum.
+    bool RampsWithinChannel() const { return *std::max_element(ramp.begin(), ramp.end()) <= 255; }
 };
 
 HueColumns LayOutHueColumns()
@@ -133,45 +256,87 @@ HueColumns LayOutHueColumns()
     return columns;
 }
 
-template <class Level>
-void FillSaturationField(FieldPixels& pixels, const HueColumns& columns, float s)
+// A row of the saturation or brightness field from the row's maximum and
+// minimum and its middle value in each column.
+FIELD_ROW_INLINE void ComposeRow(const HueColumns& columns, uint8_t max, uint8_t min, const ColumnBytes& mid,
+                                 uint8_t* row)
 {
-    const double keep = 1 - double{s};
-    for (int i = FieldSize - 1; i >= 0; --i) {
-        const double f = 1 - i / 255.0;
-        const int V = 255 - i;
-        const int max = Level::Of(V);
-        const int min = Level::Of(keep * V);
-        uint8_t* pixel = FieldRow(pixels, i);
-        for (int u = 0; u < columns.count; ++u, pixel += 3) {
-            const int t = Round(columns.ramp[u] * f);
-            const Roles& roles = columns.roles[u];
-            Store(pixel[roles.max], max);
-            Store(pixel[roles.min], min);
-            Store(pixel[roles.mid], Level::Of(keep * (V - t) + t));
-        }
-    }
+    RowChannels channels;
+    for (int c = 0; c < 3; ++c)
+        for (int u = 0; u < FieldSize; ++u)
+            channels[c][u] = (columns.takesMax[c][u] & max) | (columns.takesMin[c][u] & min)
+                | (columns.takesMid[c][u] & mid[u]);
+    Interleave(channels, row);
 }
 
 template <class Level>
-void FillBrightnessField(FieldPixels& pixels, const HueColumns& columns, float b)
+FIELD_ROW_INLINE void FillSaturationField(FieldPixels& pixels, const HueColumns& columns, float s)
+{
+    const double keep = 1 - double{s};
+    ColumnBytes mid;
+    for (int i = FieldSize - 1; i >= 0; --i) {
+        const double f = 1 - i / 255.0;
+        const int V = 255 - i;
+        for (int u = 0; u < FieldSize; ++u) {
+            const int t = Round(columns.ramp[u] * f);
+            mid[u] = Level::Stored(keep * (V - t) + t);
+        }
+        ComposeRow(columns, Level::Stored(V), Level::Stored(keep * V), mid, FieldRow(pixels, i));
+    }
+}
+
+FIELD_FILL_CLONED void FillSaturationFieldAny(FieldPixels& pixels, const HueColumns& columns, float s)
+{
+    FillSaturationField<AnyLevel>(pixels, columns, s);
+}
+
+FIELD_FILL_CLONED void FillSaturationFieldWeb(FieldPixels& pixels, const HueColumns& columns, float s)
+{
+    FillSaturationField<WebLevel>(pixels, columns, s);
+}
+
+FIELD_FILL_CLONED void FillSaturationFieldWebInField(FieldPixels& pixels, const HueColumns& columns, float s)
+{
+    FillSaturationField<WebLevelInField>(pixels, columns, s);
+}
+
+template <class Level>
+FIELD_ROW_INLINE void FillBrightnessField(FieldPixels& pixels, const HueColumns& columns, float b)
 {
     const double brightness = b;
     // Never snapped: with web colours the top row keeps its true maximum.
-    const int max = Round(255 * brightness);
+    const uint8_t max = AnyLevel::Stored(255 * brightness);
+    ColumnBytes mid;
     for (int i = FieldSize - 1; i >= 0; --i) {
         const double f = 1 - i / 255.0;
-        const int min = Level::Of(i * brightness);
-        uint8_t* pixel = FieldRow(pixels, i);
-        for (int u = 0; u < columns.count; ++u, pixel += 3) {
+        for (int u = 0; u < FieldSize; ++u) {
             const int t = Round(columns.ramp[u] * f + i);
-            const Roles& roles = columns.roles[u];
-            Store(pixel[roles.max], max);
-            Store(pixel[roles.min], min);
-            Store(pixel[roles.mid], Level::Of(t * brightness));
+            mid[u] = Level::Stored(t * brightness);
         }
+        ComposeRow(columns, max, Level::Stored(i * brightness), mid, FieldRow(pixels, i));
     }
 }
+
+FIELD_FILL_CLONED void FillBrightnessFieldAny(FieldPixels& pixels, const HueColumns& columns, float b)
+{
+    FillBrightnessField<AnyLevel>(pixels, columns, b);
+}
+
+FIELD_FILL_CLONED void FillBrightnessFieldWeb(FieldPixels& pixels, const HueColumns& columns, float b)
+{
+    FillBrightnessField<WebLevel>(pixels, columns, b);
+}
+
+FIELD_FILL_CLONED void FillBrightnessFieldWebInField(FieldPixels& pixels, const HueColumns& columns, float b)
+{
+    FillBrightnessField<WebLevelInField>(pixels, columns, b);
+}
+
+// From channel values 0 to 255, or a fraction 0 to 1 and ramps within a
+// channel, every value a field makes lies below field_levels::WebLevelsEnd:
+// at most 255 but for rounding.
+bool AreChannels(int R, int G, int B) { return std::min({R, G, B}) >= 0 && std::max({R, G, B}) <= 255; }
+bool IsWithinField(float f, const HueColumns& columns) { return f >= 0 && f <= 1 && columns.RampsWithinChannel(); }
 
 // The end of every field painter: one blit, then the frame; either may fail
 // and is then skipped.
@@ -191,10 +356,12 @@ void PaintPickerH(int16_t& R, int16_t& G, int16_t& B)
     surface.SetDrawWidth(1);
     surface.SetDrawMode(forms::vbCopyPen);
     FieldPixels pixels{};
-    if (gWebOnly)
-        FillHueField<WebLevel>(pixels, R, G, B);
+    if (!gWebOnly)
+        FillHueFieldAny(pixels, R, G, B);
+    else if (AreChannels(R, G, B))
+        FillHueFieldWebInField(pixels, R, G, B);
     else
-        FillHueField<AnyLevel>(pixels, R, G, B);
+        FillHueFieldWeb(pixels, R, G, B);
     ShowField(skipFailing, surface, pixels, FieldLeft, FieldSize);
 }
 
@@ -208,10 +375,12 @@ void PaintPickerS(float s)
     surface.SetDrawMode(forms::vbCopyPen);
     const HueColumns columns = LayOutHueColumns();
     FieldPixels pixels{};
-    if (gWebOnly)
-        FillSaturationField<WebLevel>(pixels, columns, s);
+    if (!gWebOnly)
+        FillSaturationFieldAny(pixels, columns, s);
+    else if (IsWithinField(s, columns))
+        FillSaturationFieldWebInField(pixels, columns, s);
     else
-        FillSaturationField<AnyLevel>(pixels, columns, s);
+        FillSaturationFieldWeb(pixels, columns, s);
     ShowField(skipFailing, surface, pixels, FieldRight, -FieldSize);
 }
 
@@ -222,9 +391,11 @@ void PaintPickerB(float b)
     surface.SetDrawMode(forms::vbCopyPen);
     const HueColumns columns = LayOutHueColumns();
     FieldPixels pixels{};
-    if (gWebOnly)
-        FillBrightnessField<WebLevel>(pixels, columns, b);
+    if (!gWebOnly)
+        FillBrightnessFieldAny(pixels, columns, b);
+    else if (IsWithinField(b, columns))
+        FillBrightnessFieldWebInField(pixels, columns, b);
     else
-        FillBrightnessField<AnyLevel>(pixels, columns, b);
+        FillBrightnessFieldWeb(pixels, columns, b);
     ShowField(skipFailing, surface, pixels, FieldRight, -FieldSize);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace win32 {
@@ -33,18 +35,68 @@ Span VisibleSteps(int origin, int step, int count, int limit)
     return {std::max(0, origin - limit + 1), std::min(count, origin + 1)};
 }
 
+// A source pixel as a QRgb: its blue, green and red bytes read as one
+// little-endian word, with the alpha byte set over whatever byte followed.
+static_assert(std::endian::native == std::endian::little);
+inline QRgb FromBgrWord(const uchar* bgr)
+{
+    uint32_t word;
+    std::memcpy(&word, bgr, sizeof word);
+    return 0xFF000000u | word;
+}
+
+// Four source pixels as QRgb words, by shuffling the 16 bytes from bgr on:
+// the pixels' 12 bytes and 4 that follow them.
+using Bytes16 = uchar __attribute__((vector_size(16)));
+using Words4 = uint32_t __attribute__((vector_size(16)));
+constexpr Bytes16 FourInOrder = {0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0};
+constexpr Bytes16 FourReversed = {9, 10, 11, 0, 6, 7, 8, 0, 3, 4, 5, 0, 0, 1, 2, 0};
+
+[[gnu::always_inline]] inline void CopyFour(const uchar* bgr, QRgb* target, Bytes16 order)
+{
+    Bytes16 bytes;
+    std::memcpy(&bytes, bgr, sizeof bytes);
+    const Words4 words = reinterpret_cast<Words4>(__builtin_shuffle(bytes, order)) | 0xFF000000u;
+    std::memcpy(target, &words, sizeof words);
+}
+
+// The steps from i on while four more end before `end`, four at a time, by
+// SSSE3's byte shuffle (without it the shuffle is slower than a word at a
+// time); returns the first step left.
+[[gnu::target("ssse3")]] int CopyFours(const uchar* bgr, QRgb* target, int xStep, int i, int end)
+{
+    if (xStep > 0)
+        for (; i + 4 <= end; i += 4, bgr += 12, target += 4)
+            CopyFour(bgr, target, FourInOrder);
+    else
+        for (; i + 4 <= end; i += 4, bgr += 12, target -= 4)
+            CopyFour(bgr, target - 3, FourReversed);
+    return i;
+}
+
 // Unscaled, destination step i takes source column xSrc + i: no sampling. The
 // steps whose source column lies outside the image are left out, as in the
-// sampled copy.
+// sampled copy. Four at a time while 16 bytes stay within the row's pixels
+// (where the processor has SSSE3), then one word at a time while a byte
+// follows; the image's last column is read byte by byte.
 void CopyRowUnscaled(const uchar* sourceLine, QRgb* targetLine, int xDest, int xStep, int xSrc, int imageWidth,
                      Span steps)
 {
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
     const int first = std::max(steps.first, -xSrc);
     const int last = std::min(steps.last, imageWidth - xSrc);
-    const uchar* bgr = sourceLine + 3 * (xSrc + first);
-    QRgb* target = targetLine + xDest + xStep * first;
-    for (int i = first; i < last; ++i, bgr += 3, target += xStep)
-        *target = qRgb(bgr[2], bgr[1], bgr[0]);
+    const int worded = std::min(last, imageWidth - 1 - xSrc);
+    const auto bgrAt = [&](int i) { return sourceLine + 3 * (xSrc + i); };
+    const auto targetAt = [&](int i) { return targetLine + xDest + xStep * i; };
+    int i = first;
+    if (shuffles)
+        i = CopyFours(bgrAt(i), targetAt(i), xStep, i, std::min(last, imageWidth - 2 - xSrc));
+    for (; i < worded; ++i)
+        *targetAt(i) = FromBgrWord(bgrAt(i));
+    for (; i < last; ++i) {
+        const uchar* bgr = bgrAt(i);
+        *targetAt(i) = qRgb(bgr[2], bgr[1], bgr[0]);
+    }
 }
 
 void FillClipped(QImage& image, const QRect& line, const QRect& clip, QRgb colour)

@@ -185,12 +185,17 @@ void TestPickerField::fieldFollowsItsRule_data()
     QTest::newRow("hue azure") << Hue(0, 128, 255) << HueRule(0, 128, 255, false);
     QTest::newRow("hue azure, web colours") << Hue(0, 128, 255, true) << HueRule(0, 128, 255, true);
     QTest::newRow("hue of no particular colour") << Hue(17, 200, 99) << HueRule(17, 200, 99, false);
+    QTest::newRow("hue of no particular colour, web colours") << Hue(17, 200, 99, true) << HueRule(17, 200, 99, true);
+    QTest::newRow("hue white, web colours") << Hue(255, 255, 255, true) << HueRule(255, 255, 255, true);
+    QTest::newRow("hue black, web colours") << Hue(0, 0, 0, true) << HueRule(0, 0, 0, true);
     QTest::newRow("saturation 0") << Saturation(0) << SaturationRule(0, false);
     QTest::newRow("saturation 0.25, web colours") << Saturation(0.25f, true) << SaturationRule(1, true);
     QTest::newRow("saturation 0.5, halves to even") << Saturation(0.5f) << SaturationRule(2, false);
     QTest::newRow("saturation 0.5, web colours") << Saturation(0.5f, true) << SaturationRule(2, true);
     QTest::newRow("saturation 1") << Saturation(1) << SaturationRule(4, false);
     QTest::newRow("saturation 1, web colours") << Saturation(1, true) << SaturationRule(4, true);
+    // Past 1 the web levels are found by dividing, as for any value.
+    QTest::newRow("saturation 1.25, web colours") << Saturation(1.25f, true) << SaturationRule(5, true);
     QTest::newRow("brightness 0") << Brightness(0) << BrightnessRule(0, false);
     QTest::newRow("brightness 0.5, halves to even") << Brightness(0.5f) << BrightnessRule(2, false);
     QTest::newRow("brightness 0.5, web colours") << Brightness(0.5f, true) << BrightnessRule(2, true);
