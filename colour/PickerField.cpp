@@ -186,19 +186,24 @@ FIELD_ROW_INLINE void FillHueFieldInWebRuns(FieldPixels& pixels, int R, int G, i
     }
 }
 
-FIELD_FILL_CLONED void FillHueFieldAny(FieldPixels& pixels, int R, int G, int B)
+// How a fill stores its levels: any level, web levels, or the web levels of
+// values known to stay within a field's range, found without a division.
+enum class Levels { Any, Web, WebInField };
+
+Levels LevelsFor(bool withinField)
 {
-    FillHueField<AnyLevel>(pixels, R, G, B);
+    if (!gWebOnly)
+        return Levels::Any;
+    return withinField ? Levels::WebInField : Levels::Web;
 }
 
-FIELD_FILL_CLONED void FillHueFieldWeb(FieldPixels& pixels, int R, int G, int B)
+FIELD_FILL_CLONED void FillHueFieldAs(Levels levels, FieldPixels& pixels, int R, int G, int B)
 {
-    FillHueField<WebLevel>(pixels, R, G, B);
-}
-
-FIELD_FILL_CLONED void FillHueFieldWebInField(FieldPixels& pixels, int R, int G, int B)
-{
-    FillHueFieldInWebRuns(pixels, R, G, B);
+    switch (levels) {
+    case Levels::Any: return FillHueField<AnyLevel>(pixels, R, G, B);
+    case Levels::Web: return FillHueField<WebLevel>(pixels, R, G, B);
+    case Levels::WebInField: return FillHueFieldInWebRuns(pixels, R, G, B);
+    }
 }
 
 // Which channels take a row's maximum, minimum and middle value.
@@ -285,19 +290,13 @@ FIELD_ROW_INLINE void FillSaturationField(FieldPixels& pixels, const HueColumns&
     }
 }
 
-FIELD_FILL_CLONED void FillSaturationFieldAny(FieldPixels& pixels, const HueColumns& columns, float s)
+FIELD_FILL_CLONED void FillSaturationFieldAs(Levels levels, FieldPixels& pixels, const HueColumns& columns, float s)
 {
-    FillSaturationField<AnyLevel>(pixels, columns, s);
-}
-
-FIELD_FILL_CLONED void FillSaturationFieldWeb(FieldPixels& pixels, const HueColumns& columns, float s)
-{
-    FillSaturationField<WebLevel>(pixels, columns, s);
-}
-
-FIELD_FILL_CLONED void FillSaturationFieldWebInField(FieldPixels& pixels, const HueColumns& columns, float s)
-{
-    FillSaturationField<WebLevelInField>(pixels, columns, s);
+    switch (levels) {
+    case Levels::Any: return FillSaturationField<AnyLevel>(pixels, columns, s);
+    case Levels::Web: return FillSaturationField<WebLevel>(pixels, columns, s);
+    case Levels::WebInField: return FillSaturationField<WebLevelInField>(pixels, columns, s);
+    }
 }
 
 template <class Level>
@@ -317,19 +316,13 @@ FIELD_ROW_INLINE void FillBrightnessField(FieldPixels& pixels, const HueColumns&
     }
 }
 
-FIELD_FILL_CLONED void FillBrightnessFieldAny(FieldPixels& pixels, const HueColumns& columns, float b)
+FIELD_FILL_CLONED void FillBrightnessFieldAs(Levels levels, FieldPixels& pixels, const HueColumns& columns, float b)
 {
-    FillBrightnessField<AnyLevel>(pixels, columns, b);
-}
-
-FIELD_FILL_CLONED void FillBrightnessFieldWeb(FieldPixels& pixels, const HueColumns& columns, float b)
-{
-    FillBrightnessField<WebLevel>(pixels, columns, b);
-}
-
-FIELD_FILL_CLONED void FillBrightnessFieldWebInField(FieldPixels& pixels, const HueColumns& columns, float b)
-{
-    FillBrightnessField<WebLevelInField>(pixels, columns, b);
+    switch (levels) {
+    case Levels::Any: return FillBrightnessField<AnyLevel>(pixels, columns, b);
+    case Levels::Web: return FillBrightnessField<WebLevel>(pixels, columns, b);
+    case Levels::WebInField: return FillBrightnessField<WebLevelInField>(pixels, columns, b);
+    }
 }
 
 // From channel values 0 to 255, or a fraction 0 to 1 and ramps within a
@@ -356,12 +349,7 @@ void PaintPickerH(int16_t& R, int16_t& G, int16_t& B)
     surface.SetDrawWidth(1);
     surface.SetDrawMode(forms::vbCopyPen);
     FieldPixels pixels{};
-    if (!gWebOnly)
-        FillHueFieldAny(pixels, R, G, B);
-    else if (AreChannels(R, G, B))
-        FillHueFieldWebInField(pixels, R, G, B);
-    else
-        FillHueFieldWeb(pixels, R, G, B);
+    FillHueFieldAs(LevelsFor(AreChannels(R, G, B)), pixels, R, G, B);
     ShowField(skipFailing, surface, pixels, FieldLeft, FieldSize);
 }
 
@@ -375,12 +363,7 @@ void PaintPickerS(float s)
     surface.SetDrawMode(forms::vbCopyPen);
     const HueColumns columns = LayOutHueColumns();
     FieldPixels pixels{};
-    if (!gWebOnly)
-        FillSaturationFieldAny(pixels, columns, s);
-    else if (IsWithinField(s, columns))
-        FillSaturationFieldWebInField(pixels, columns, s);
-    else
-        FillSaturationFieldWeb(pixels, columns, s);
+    FillSaturationFieldAs(LevelsFor(IsWithinField(s, columns)), pixels, columns, s);
     ShowField(skipFailing, surface, pixels, FieldRight, -FieldSize);
 }
 
@@ -391,11 +374,6 @@ void PaintPickerB(float b)
     surface.SetDrawMode(forms::vbCopyPen);
     const HueColumns columns = LayOutHueColumns();
     FieldPixels pixels{};
-    if (!gWebOnly)
-        FillBrightnessFieldAny(pixels, columns, b);
-    else if (IsWithinField(b, columns))
-        FillBrightnessFieldWebInField(pixels, columns, b);
-    else
-        FillBrightnessFieldWeb(pixels, columns, b);
+    FillBrightnessFieldAs(LevelsFor(IsWithinField(b, columns)), pixels, columns, b);
     ShowField(skipFailing, surface, pixels, FieldRight, -FieldSize);
 }

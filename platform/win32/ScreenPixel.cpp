@@ -15,7 +15,7 @@ namespace {
 
 using ImageReply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>;
 
-// One request, one round trip: the root's pixels in `area`, which lies on the screen.
+// The request for the root's pixels in `area`, which lies on the screen.
 xcb_get_image_cookie_t AskRoot(const x11::RootWindow& root, const QRect& area)
 {
     return xcb_get_image(root.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window, int16_t(area.x()), int16_t(area.y()),
@@ -42,18 +42,6 @@ int32_t PixelOf(const x11::RootWindow& root, const ImageReply& reply)
     return x11::ColourOfPixel(root, xcb_get_image_data(reply.get()));
 }
 
-} // namespace
-
-int32_t GetScreenPixel(int x, int y)
-{
-    const x11::RootWindow& root = x11::Reader();
-    if (!OnScreen(root, x, y))
-        return CLR_INVALID;
-    return PixelOf(root, ReadRoot(root, QRect(x, y, 1, 1)));
-}
-
-namespace {
-
 // The pointer's position and the pixel where the pointer was before, asked for
 // together; the pixel only when that place is on the screen.
 struct CursorExchange {
@@ -72,6 +60,14 @@ CursorExchange AskAtCursor(const x11::RootWindow& root, POINT guess)
 }
 
 } // namespace
+
+int32_t GetScreenPixel(int x, int y)
+{
+    const x11::RootWindow& root = x11::Reader();
+    if (!OnScreen(root, x, y))
+        return CLR_INVALID;
+    return PixelOf(root, ReadRoot(root, QRect(x, y, 1, 1)));
+}
 
 int32_t GetScreenPixelAtCursor(POINT* at)
 {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLibrary>
 
+#include <optional>
+
 namespace win32 {
 
 namespace {
@@ -15,8 +17,6 @@ QList<SoundRequest>& Requests()
     static QList<SoundRequest> requests;
     return requests;
 }
-
-CuePlayer* LoadedPlayer = nullptr;
 
 CuePlayer* LoadPlayer()
 {
@@ -28,12 +28,17 @@ CuePlayer* LoadPlayer()
     return nullptr;
 }
 
-// The player, loaded with the first cue; null when its module cannot be loaded.
+// The player once the first playable cue has asked for it; null inside when
+// its module could not be loaded, which is not tried again.
+std::optional<CuePlayer*> gPlayer;
+
+CuePlayer* LoadedPlayer() { return gPlayer.value_or(nullptr); }
+
 CuePlayer* Player()
 {
-    if (!LoadedPlayer)
-        LoadedPlayer = LoadPlayer();
-    return LoadedPlayer;
+    if (!gPlayer)
+        gPlayer = LoadPlayer();
+    return *gPlayer;
 }
 
 uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
@@ -85,11 +90,12 @@ int32_t sndPlaySoundA(const QString& soundName, uint32_t flags)
 {
     const bool playable = IsPlayableWav(soundName);
     Requests().append({soundName, flags, playable});
-    if (LoadedPlayer)
-        LoadedPlayer->Stop(); // the new cue takes the place of the one sounding
-    if (!playable || !Player())
+    if (CuePlayer* sounding = LoadedPlayer())
+        sounding->Stop(); // the new cue takes the place of the one sounding
+    CuePlayer* player = playable ? Player() : nullptr;
+    if (!player)
         return 0;
-    Player()->Play(soundName);
+    player->Play(soundName);
     return 1;
 }
 
@@ -97,6 +103,6 @@ const QList<SoundRequest>& SoundRequests() { return Requests(); }
 
 void ClearSoundRequests() { Requests().clear(); }
 
-bool SoundPlaying() { return LoadedPlayer && LoadedPlayer->Playing(); }
+bool SoundPlaying() { return LoadedPlayer() && LoadedPlayer()->Playing(); }
 
 } // namespace win32
