@@ -56,7 +56,7 @@ constexpr std::array<double, 5> WebBoundaries = {LeastWebMultiple(1), LeastWebMu
 // makes from channel values 0 to 255 and fractions 0 to 1): the multiples of
 // 51 whose boundary v reaches. Below the first boundary every level is 0 or
 // less, and stored as 0 either way.
-inline uint8_t StoredWebLevelBelow306(double v)
+inline uint8_t StoredWebLevelInField(double v)
 {
     // Summed as doubles, which vectorises without narrowing each comparison.
     const double level = (v >= WebBoundaries[0] ? 51.0 : 0.0) + (v >= WebBoundaries[1] ? 51.0 : 0.0)
@@ -73,7 +73,7 @@ struct WebLevel {
     static uint8_t Stored(double v) { return StoredWebLevel(v); }
 };
 struct WebLevelInField {
-    static uint8_t Stored(double v) { return StoredWebLevelBelow306(v); }
+    static uint8_t Stored(double v) { return StoredWebLevelInField(v); }
 };
 
 } // namespace field_levels

@@ -80,7 +80,7 @@ void TestFieldLevels::withoutDivisionEqualsDivision()
     const auto check = [&](double v) {
         const uint8_t expected = DividedWebLevel(v);
         // Past the end, the one left for values a field does not make.
-        const uint8_t fast = v < field_levels::WebLevelsEnd ? field_levels::StoredWebLevelBelow306(v) : expected;
+        const uint8_t fast = v < field_levels::WebLevelsEnd ? field_levels::StoredWebLevelInField(v) : expected;
         const uint8_t divided = field_levels::StoredWebLevel(v);
         if (mismatch.isEmpty() && (fast != expected || divided != expected))
             mismatch = QStringLiteral("%1: %2 without the division, %3 with ours, %4 expected")
