@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev libfontconfig-dev
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils dbus-daemon
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xclip
 )
 # Node.js runs one reader of the database in the tests; a machine may have it

@@ -2,7 +2,7 @@
 # Sets up what is missing, builds everything twice (build/ with warnings as
 # errors, build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test in both with the services the tests need: a private X
-# server, a PulseAudio server whose only sink is a null sink, and a default
+# server, a session bus, a PulseAudio server whose only sink is a null sink, and a default
 # printer that writes PDF files. Unformatted C++ fails it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +27,13 @@ export TINTOVANE_PDF_DIR
 scripts/start-printer.sh "$TINTOVANE_PDF_DIR"
 
 export QT_QPA_PLATFORM=xcb
+# A session bus of their own, as on a desktop: without one, libdbus forks to
+# launch a bus from inside the multithreaded program, and the child can hang.
+in_session() {
+  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+}
 run_tests() {
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+  in_session ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
 }
 run_tests build
 # Any sanitizer report fails its test; the suppressions name leaks inside
@@ -43,8 +47,7 @@ asan_log=$XDG_RUNTIME_DIR/asan-tests.log
 if ! run_tests build-asan 2>&1 | tee "$asan_log"; then
   grep -q "LeakSanitizer has encountered a fatal error" "$asan_log" || exit 1
   echo "LeakSanitizer's tracer crashed; running the failed tests again" >&2
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir build-asan --output-on-failure --rerun-failed
+  in_session ctest --test-dir build-asan --output-on-failure --rerun-failed
 fi
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
