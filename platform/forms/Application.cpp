@@ -1,10 +1,9 @@
 #include "Application.h"
 
 #include "MsgBox.h"
+#include "Style.h"
 #include "vb/App.h"
 #include "vb/Error.h"
-
-#include <QStyleFactory>
 
 #include <fontconfig/fontconfig.h>
 
@@ -35,7 +34,7 @@ void InitApplication()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // The classic controls: flat bevels, cheap to repaint on every picker move.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
     FontConfigReader() = std::jthread([] { FcInit(); });
 }
 

@@ -1,15 +1,13 @@
 #include "ComboBox.h"
 
+#include "Style.h"
 #include "vb/Error.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStringListModel>
-#include <QStyleFactory>
 
 namespace forms {
 
@@ -19,18 +17,13 @@ constexpr int ErrTextReadOnly = 383;
 
 // The classic box's geometry: a two-pixel border and a list button as wide
 // as a scroll bar, which leaves the text the room it was designed for.
-class ClassicComboStyle : public QProxyStyle {
+class ClassicComboStyle : public ClassicStyle {
 public:
-    ClassicComboStyle()
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-    {
-    }
-
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
     {
         if (control != CC_ComboBox || (part != SC_ComboBoxEditField && part != SC_ComboBoxArrow))
-            return QProxyStyle::subControlRect(control, option, part, widget);
+            return ClassicStyle::subControlRect(control, option, part, widget);
         const QRect inside = option->rect.adjusted(kBorder, kBorder, -kBorder, -kBorder);
         return part == SC_ComboBoxArrow ? QRect(inside.right() - kButton + 1, inside.top(), kButton, inside.height())
                                         : inside.adjusted(0, 0, -kButton, 0);
@@ -41,7 +34,7 @@ private:
     static constexpr int kButton = 17;
 };
 
-QStyle* ClassicStyle()
+QStyle* ComboStyle()
 {
     static ClassicComboStyle* style = new ClassicComboStyle;
     return style;
@@ -53,7 +46,7 @@ ComboBox::ComboBox(QWidget* container)
     : QComboBox(container)
     , FocusControl(this)
 {
-    setStyle(ClassicStyle());
+    setStyle(ComboStyle());
     // The items are texts alone, which a string list holds at a fraction of
     // the standard item model's cost per item (the Pantone list has 2,800).
     setModel(new QStringListModel(this));

@@ -3,9 +3,12 @@
 #include "vb/Error.h"
 
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace forms {
 
@@ -86,6 +89,25 @@ void ScrollBar::apply(int min, int max, int value)
     }
     if (Value() != before)
         raiseChange();
+}
+
+// A new value moves the thumb within the track; the arrows stay as they are
+// unless the value reaches or leaves an end, where a style may draw them apart.
+void ScrollBar::sliderChange(SliderChange change)
+{
+    const int drawn = std::exchange(mDrawnValue, value());
+    const auto atEnd = [this](int value) { return value == minimum() || value == maximum(); };
+    if (change == SliderValueChange && !atEnd(drawn) && !atEnd(value()))
+        update(grooveRect());
+    else
+        QScrollBar::sliderChange(change);
+}
+
+QRect ScrollBar::grooveRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
 }
 
 void ScrollBar::userMoved()

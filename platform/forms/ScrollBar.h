@@ -42,6 +42,7 @@ protected:
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
     // Sets range and value at once, raising Change when Value changes.
@@ -49,11 +50,14 @@ private:
     void userMoved();
     void thumbReleased();
     void raiseChange();
+    QRect grooveRect() const;
 
     int mMin = 0;
     int mMax = 32767;
     // The value the last Change told of.
     int mReportedValue = 0;
+    // The value the bar was last drawn for.
+    int mDrawnValue = 0;
 };
 
 class HScrollBar : public ScrollBar {
