@@ -2,9 +2,10 @@
 
 #include "vb/Error.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <limits>
@@ -98,15 +99,47 @@ void ScrollBar::sliderChange(SliderChange change)
     const int drawn = std::exchange(mDrawnValue, value());
     const auto atEnd = [this](int value) { return value == minimum() || value == maximum(); };
     if (change == SliderValueChange && !atEnd(drawn) && !atEnd(value()))
-        update(grooveRect());
+        update(grooveRect(styleOption()));
     else
         QScrollBar::sliderChange(change);
 }
 
-QRect ScrollBar::grooveRect() const
+// The track alone is drawn, not the arrows clipped away, when nothing of the
+// bar can be drawn pressed or hovered.
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionSlider option = styleOption();
+    if (mPressed || testAttribute(Qt::WA_Hover) || !grooveRect(option).contains(event->rect())) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    option.subControls = QStyle::SC_ScrollBarSubPage | QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSlider;
+    option.activeSubControls = QStyle::SC_None;
+    QPainter painter(this);
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    mPressed = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    mPressed = false;
+}
+
+QStyleOptionSlider ScrollBar::styleOption() const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
+    return option;
+}
+
+QRect ScrollBar::grooveRect(const QStyleOptionSlider& option) const
+{
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
 }
 

@@ -8,6 +8,7 @@
 #include "Focus.h"
 
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include <functional>
 
@@ -43,6 +44,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Sets range and value at once, raising Change when Value changes.
@@ -50,7 +54,8 @@ private:
     void userMoved();
     void thumbReleased();
     void raiseChange();
-    QRect grooveRect() const;
+    QStyleOptionSlider styleOption() const;
+    QRect grooveRect(const QStyleOptionSlider& option) const;
 
     int mMin = 0;
     int mMax = 32767;
@@ -58,6 +63,8 @@ private:
     int mReportedValue = 0;
     // The value the bar was last drawn for.
     int mDrawnValue = 0;
+    // From a press on the bar to its release, when a part of it may be drawn pressed.
+    bool mPressed = false;
 };
 
 class HScrollBar : public ScrollBar {
