@@ -24,6 +24,16 @@ bool TypesCharacter(const QString& typed)
     return typed.size() == 1 && typed.at(0) != QChar(0x7F) && (typed.at(0).isPrint() || typed.at(0).unicode() < 0x20);
 }
 
+// Edit controls set their text unkerned, as the system's own do. Qt then
+// maps Latin text straight to glyphs instead of shaping it, which matters
+// with a dozen and a half boxes rewritten on every picker move.
+QFont Unkerned(QFont font)
+{
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 } // namespace
 
 // Cuts what the user pastes (or drops) to the room that MaxLength leaves, as
@@ -68,6 +78,7 @@ TextBox::TextBox(QWidget* container)
     // would cut the longest system colour names.
     setTextMargins(-2, 0, -2, 0);
     setValidator(new PasteLimit(*this));
+    setFont(Unkerned(font()));
     connect(this, &QLineEdit::textChanged, this, &TextBox::raiseChange);
 }
 
@@ -136,7 +147,10 @@ void TextBox::SetBackColor(int32_t colour)
     setRoleColour(QPalette::Base, colour, false);
 }
 
-void TextBox::SetFont(const QString& name, double points, bool bold) { setFont(WindowsFont(name, points, bold)); }
+void TextBox::SetFont(const QString& name, double points, bool bold)
+{
+    setFont(Unkerned(WindowsFont(name, points, bold)));
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {

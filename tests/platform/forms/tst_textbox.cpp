@@ -42,6 +42,8 @@ private slots:
     void lockedBoxTakesNoTypingButCopies();
     void mouseEventsInTwips();
     void disabledBoxIsGreyed();
+    void textIsSetUnkerned_data();
+    void textIsSetUnkerned();
 };
 
 void TestTextBox::settingTextRaisesChangeOnARealChange_data()
@@ -336,6 +338,35 @@ void TestTextBox::disabledBoxIsGreyed()
     f.box.SetEnabled(false);
     QVERIFY(!f.box.Enabled());
     QVERIFY(f.box.palette().color(QPalette::Disabled, QPalette::Text).rgb() != win32::ToQRgb(Blue));
+}
+
+void TestTextBox::textIsSetUnkerned_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("pair");
+    // The pairs Liberation Sans kerns.
+    QTest::newRow("digits") << QString() << "11";
+    QTest::newRow("capitals") << QString() << "AV";
+    QTest::newRow("digits in a font set later") << "Small Fonts"
+                                                << "11";
+}
+
+// Edit controls do not kern: digits keep one width, so codes line up.
+void TestTextBox::textIsSetUnkerned()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, pair);
+    TextBoxFixture f;
+    if (!face.isEmpty())
+        f.box.SetFont(face, 6.75, false);
+    const QFontMetricsF metrics(f.box.font());
+    QCOMPARE(metrics.horizontalAdvance(pair),
+             metrics.horizontalAdvance(pair.left(1)) + metrics.horizontalAdvance(pair.mid(1)));
+    QFont kerned = f.box.font();
+    kerned.setKerning(true);
+    kerned.setStyleStrategy(QFont::PreferDefault);
+    QVERIFY(QFontMetricsF(kerned).horizontalAdvance(pair)
+            != metrics.horizontalAdvance(pair)); // the pair is kerned at all
 }
 
 QTEST_MAIN(TestTextBox)
