@@ -4,6 +4,8 @@
 #include "vb/Error.h"
 #include "win32/Colours.h"
 
+#include <QPainter>
+
 namespace forms {
 
 Label::Label(QWidget* container)
@@ -14,8 +16,7 @@ Label::Label(QWidget* container)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
-    setRoleColour(QPalette::Window, mBackColor, false);
+    setAttribute(Qt::WA_OpaquePaintEvent, mOpaque);
 }
 
 void Label::SetCaption(const QString& caption)
@@ -28,19 +29,34 @@ void Label::SetBackStyle(int style)
 {
     if (style != vbTransparent && style != vbOpaque)
         vb::Raise(vb::ErrInvalidProperty);
-    setAutoFillBackground(style == vbOpaque);
+    mOpaque = style == vbOpaque;
+    setAttribute(Qt::WA_OpaquePaintEvent, mOpaque);
+    update();
 }
 
 void Label::SetBackColor(int32_t colour)
 {
+    if (colour == mBackColor)
+        return;
     mBackColor = colour;
-    setRoleColour(QPalette::Window, colour, false);
+    if (mOpaque)
+        update();
 }
 
 void Label::SetForeColor(int32_t colour)
 {
     mForeColor = colour;
     setRoleColour(QPalette::WindowText, colour, true);
+}
+
+// The background is filled here, not from the palette: a new palette makes
+// Qt work out again which of the window's controls are opaque, and the New
+// Color label changes colour on every picker move.
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (mOpaque)
+        QPainter(this).fillRect(rect(), QColor(win32::ToQRgb(mBackColor)));
+    QLabel::paintEvent(event);
 }
 
 void Label::SetBorderStyle(int style)

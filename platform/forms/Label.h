@@ -19,7 +19,7 @@ public:
     void SetCaption(const QString& caption);
     // vbTransparent shows the container through the label; vbOpaque (the
     // default) fills it with BackColor.
-    int BackStyle() const { return autoFillBackground() ? vbOpaque : vbTransparent; }
+    int BackStyle() const { return mOpaque ? vbOpaque : vbTransparent; }
     void SetBackStyle(int style);
     int32_t BackColor() const { return mBackColor; }
     void SetBackColor(int32_t colour);
@@ -41,12 +41,16 @@ public:
     bool FontUnderline() const { return font().underline(); }
     void SetFontUnderline(bool underline);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void fitCaption();
 
     int32_t mBackColor;
     int32_t mForeColor;
     int mAlignment;
+    bool mOpaque = true;
     bool mAutoSize = false;
 };
 
