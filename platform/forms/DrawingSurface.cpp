@@ -184,7 +184,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<int
     const win32::Brush brush = fillBrush();
     const int reach = static_cast<int>(pixelRadius) + mDrawWidth + 2;
     const QRect bounds = QRect(centre, centre).adjusted(-reach, -reach, reach, reach);
-    mDc.paintMask(bounds, win32::ToQRgb(outlinePen.colour), win32::ToQRgb(brush.colour), [&](QPainter& painter) {
+    const auto circle = [&](QPainter& painter) {
         if (brush.style != Qt::NoBrush) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QBrush(QColor(win32::DeviceContext::BrushInk), brush.style));
@@ -193,7 +193,15 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<int
         painter.setPen(win32::DeviceContext::maskPen(outlinePen));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(PixelCentre(centre), pixelRadius, pixelRadius);
-    });
+    };
+    const QRgb penColour = win32::ToQRgb(outlinePen.colour);
+    const QRgb brushColour = win32::ToQRgb(brush.colour);
+    // A patterned fill lies on the target's grid, not the circle's.
+    if (brush.style == Qt::NoBrush || brush.style == Qt::SolidPattern)
+        mDc.paintMask(bounds, penColour, brushColour,
+                      {pixelRadius, double(outlinePen.width), double(outlinePen.style), double(brush.style)}, circle);
+    else
+        mDc.paintMask(bounds, penColour, brushColour, circle);
     mCurrentX = x;
     mCurrentY = y;
     changed();

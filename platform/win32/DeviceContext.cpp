@@ -27,6 +27,18 @@ Qt::PenStyle QtPenStyle(int32_t style)
 
 bool IsDashed(const Pen& pen) { return pen.width == 1 && pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT; }
 
+// `shape` drawn in the two inks over the part `over` of the target.
+QImage DrawnMask(const QRect& over, const std::function<void(QPainter&)>& shape)
+{
+    QImage mask(over.size(), QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-over.topLeft());
+    shape(painter);
+    return mask;
+}
+
 } // namespace
 
 DeviceContext::DeviceContext(QImage& target)
@@ -65,18 +77,28 @@ void DeviceContext::paintMask(const QRect& bounds, QRgb penColour, QRgb brushCol
                               const std::function<void(QPainter&)>& shape)
 {
     const QRect area = bounds.intersected(mTarget.rect());
+    if (!area.isEmpty())
+        mixMask(DrawnMask(area, shape), area.topLeft(), area, penColour, brushColour);
+}
+
+void DeviceContext::paintMask(const QRect& bounds, QRgb penColour, QRgb brushColour, const ShapeKey& key,
+                              const std::function<void(QPainter&)>& shape)
+{
+    const QRect area = bounds.intersected(mTarget.rect());
     if (area.isEmpty())
         return;
-    QImage mask(area.size(), QImage::Format_RGB32);
-    mask.fill(Qt::black);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.translate(-area.topLeft());
-        shape(painter);
+    if (mKeptMaskKey != key || mKeptMask.size() != bounds.size()) {
+        mKeptMask = DrawnMask(bounds, shape);
+        mKeptMaskKey = key;
     }
+    mixMask(mKeptMask, bounds.topLeft(), area, penColour, brushColour);
+}
+
+void DeviceContext::mixMask(const QImage& mask, QPoint origin, const QRect& area, QRgb penColour, QRgb brushColour)
+{
+    const QPoint inMask = area.topLeft() - origin;
     for (int row = 0; row < area.height(); ++row) {
-        const auto* marks = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+        const auto* marks = reinterpret_cast<const QRgb*>(mask.constScanLine(inMask.y() + row)) + inMask.x();
         auto* line = reinterpret_cast<QRgb*>(mTarget.scanLine(area.top() + row)) + area.left();
         for (int column = 0; column < area.width(); ++column) {
             if (marks[column] == PenInk)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -76,6 +77,13 @@ public:
     // coordinates) and mixes the pixels it marked: PenInk ones in penColour,
     // BrushInk ones in brushColour.
     void paintMask(const QRect& bounds, QRgb penColour, QRgb brushColour, const std::function<void(QPainter&)>& shape);
+    // The numbers that fix a shape in its bounds, whatever the bounds' place.
+    using ShapeKey = std::array<double, 4>;
+    // The same for a shape that `key` names: its mask is drawn over the whole
+    // of `bounds` and kept, and a shape of the same key and size drawn next,
+    // anywhere, mixes the kept mask. The picker's marker is drawn so on every move.
+    void paintMask(const QRect& bounds, QRgb penColour, QRgb brushColour, const ShapeKey& key,
+                   const std::function<void(QPainter&)>& shape);
 
     // A rectangle whose width-1 outline is `outline`'s outermost ring (both
     // corners inclusive): filled with `brush`, outlined with `pen`. A wider
@@ -98,12 +106,17 @@ public:
 
 private:
     QRgb mix(QRgb penColour, QRgb screen) const;
+    // Mixes the pixels of `mask` marked over `area`; the mask's top left lies
+    // at `origin` in the target.
+    void mixMask(const QImage& mask, QPoint origin, const QRect& area, QRgb penColour, QRgb brushColour);
 
     QImage& mTarget;
     // Kept without allocating, since the blits must not allocate.
     std::array<QRect, 16> mTouched;
     size_t mTouchedCount = 0;
     bool mDrawnOn = false;
+    QImage mKeptMask;
+    std::optional<ShapeKey> mKeptMaskKey;
 };
 
 using HDC = DeviceContext*;

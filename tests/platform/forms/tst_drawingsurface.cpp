@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using forms::DrawingSurface;
@@ -75,6 +76,8 @@ private slots:
     void lineBoxIncludesBothCorners();
     void circleOutlineAndFill_data();
     void circleOutlineAndFill();
+    void circleLandsTheSameWhereverDrawnBefore_data();
+    void circleLandsTheSameWhereverDrawnBefore();
     void clsRestoresThePicture();
     void newPictureClearsTheDrawing();
     void resizeKeepsWhatWasDrawn_data();
@@ -313,6 +316,53 @@ void TestDrawingSurface::circleOutlineAndFill()
     else
         QCOMPARE(s.at(20, 15), win32::ToQRgb(centre));
     QCOMPARE(s.surface.CurrentX(), 20.0);
+}
+
+void TestDrawingSurface::circleLandsTheSameWhereverDrawnBefore_data()
+{
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<int>("fillStyle");
+    QTest::newRow("both inside") << QPoint(8, 8) << QPoint(30, 20) << int(forms::vbFSTransparent);
+    QTest::newRow("filled") << QPoint(8, 8) << QPoint(30, 20) << int(forms::vbFSSolid);
+    QTest::newRow("cut by the left edge") << QPoint(20, 15) << QPoint(2, 15) << int(forms::vbFSTransparent);
+    QTest::newRow("cut by the top edge") << QPoint(20, 15) << QPoint(20, 1) << int(forms::vbFSSolid);
+    QTest::newRow("cut at the bottom right") << QPoint(10, 10) << QPoint(38, 28) << int(forms::vbFSSolid);
+    QTest::newRow("cross-hatched") << QPoint(9, 9) << QPoint(27, 18) << 6; // vbCross
+}
+
+// Circles of one size drawn one after the other, in invert mode, cut by an
+// edge or not: each marks the pixels it marks when drawn alone, whole, on a
+// surface larger by a whole number of fill patterns.
+void TestDrawingSurface::circleLandsTheSameWhereverDrawnBefore()
+{
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    QFETCH(int, fillStyle);
+    // The pixels the circles changed, over the test surface's area.
+    const auto marked = [fillStyle](const QList<QPoint>& centres, int margin) {
+        const QSize size = SurfaceSize.grownBy(QMargins(margin, margin, margin, margin));
+        DrawingSurface surface;
+        surface.ResizeSurface(size);
+        surface.SetScaleMode(forms::vbPixels);
+        surface.SetPicture(Gradient(size));
+        surface.SetDrawMode(win32::R2_NOT);
+        surface.SetFillColor(Blue);
+        surface.SetFillStyle(fillStyle);
+        for (const QPoint& centre : centres)
+            surface.Circle(centre.x() + margin, centre.y() + margin, 6, Red);
+        QList<QPoint> pixels;
+        for (int y = 0; y < SurfaceSize.height(); ++y)
+            for (int x = 0; x < SurfaceSize.width(); ++x)
+                if (surface.Image().pixel(x + margin, y + margin) != surface.Picture().pixel(x + margin, y + margin))
+                    pixels << QPoint(x, y);
+        return pixels;
+    };
+    QList<QPoint> alone = marked({first}, 16) + marked({second}, 16);
+    std::sort(alone.begin(), alone.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    QCOMPARE(marked({first, second}, 0), alone);
+    QCOMPARE(marked({second, first}, 0), alone);
 }
 
 void TestDrawingSurface::clsRestoresThePicture()
