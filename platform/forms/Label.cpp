@@ -52,10 +52,17 @@ void Label::SetForeColor(int32_t colour)
 // The background is filled here, not from the palette: a new palette makes
 // Qt work out again which of the window's controls are opaque, and the New
 // Color label changes colour on every picker move.
+// A swatch, with no caption, is drawn without laying out an empty text.
 void Label::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
     if (mOpaque)
-        QPainter(this).fillRect(rect(), QColor(win32::ToQRgb(mBackColor)));
+        painter.fillRect(rect(), QColor(win32::ToQRgb(mBackColor)));
+    if (text().isEmpty()) {
+        drawFrame(&painter);
+        return;
+    }
+    painter.end();
     QLabel::paintEvent(event);
 }
 

@@ -1,10 +1,11 @@
 // What the screen shows of a control after it changed is what Qt's own
 // Windows style draws for the control in its new state, painted whole: the
-// scroll bar repaints only its track, and text boxes copy their frames, and
-// neither may leave a stale or different pixel.
+// scroll bar repaints only its track, text boxes copy their frames, labels
+// fill their own background, and none may leave a stale or different pixel.
 
 #include "ControlsTesting.h"
 
+#include "forms/Label.h"
 #include "forms/ScrollBar.h"
 #include "forms/TextBox.h"
 
@@ -47,6 +48,22 @@ MakeControl Box(const std::function<void(forms::TextBox&)>& setUp)
         setUp(*box);
         return box;
     };
+}
+
+MakeControl Swatch(const QString& caption)
+{
+    return [=](forms::Form& form) -> QWidget* {
+        auto* swatch = new forms::Label(&form);
+        swatch->Move(150, 150, 825, 345);
+        swatch->SetBorderStyle(1);
+        swatch->SetCaption(caption);
+        return swatch;
+    };
+}
+
+ChangeControl Recolour(int32_t colour)
+{
+    return [=](QWidget& label) { static_cast<forms::Label&>(label).SetBackColor(colour); };
 }
 
 ChangeControl WriteText(const QString& text)
@@ -113,6 +130,8 @@ void TestRepaint::theScreenShowsTheWholeControl_data()
     QTest::newRow("thumb along a backwards track") << Bar(Qt::Horizontal, 100, 0, 40) << BarTo(60) << true;
     QTest::newRow("thumb to the end") << Bar(Qt::Horizontal, 0, 100, 40) << BarTo(100) << false;
     QTest::newRow("thumb from the start") << Bar(Qt::Horizontal, 0, 100, 0) << BarTo(50) << false;
+    QTest::newRow("recoloured swatch") << Swatch({}) << Recolour(0x0080FF) << false;
+    QTest::newRow("recoloured label") << Swatch("New") << Recolour(0xFF8000) << false;
     QTest::newRow("new text") << Box([](forms::TextBox&) {}) << WriteText("0x0000FF80") << false;
     QTest::newRow("coloured box") << Box([](forms::TextBox& box) {
         box.SetBackColor(0x0080FF);
