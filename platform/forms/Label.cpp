@@ -51,8 +51,8 @@ void Label::SetForeColor(int32_t colour)
 
 // The background is filled here, not from the palette: a new palette makes
 // Qt work out again which of the window's controls are opaque, and the New
-// Color label changes colour on every picker move.
-// A swatch, with no caption, is drawn without laying out an empty text.
+// Color label changes colour on every picker move. A swatch, which has no
+// caption, draws its frame without laying out an empty text.
 void Label::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
