@@ -45,14 +45,15 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 
 const QImage& ClassicStyle::textBoxFrame(const QStyleOption& option, const QWidget* widget) const
 {
-    QStyleOptionFrame frame = *qstyleoption_cast<const QStyleOptionFrame*>(&option);
+    const auto& shown = *qstyleoption_cast<const QStyleOptionFrame*>(&option);
     // Palettes of the same cache key hold the same colours.
-    const FrameKey key{frame.rect.size(),   int(frame.state),      frame.lineWidth,      frame.midLineWidth,
-                       int(frame.features), int(frame.frameShape), int(frame.direction), frame.palette.cacheKey()};
+    const FrameKey key{shown.rect.size(),   int(shown.state),      shown.lineWidth,      shown.midLineWidth,
+                       int(shown.features), int(shown.frameShape), int(shown.direction), shown.palette.cacheKey()};
     if (const auto found = mTextBoxFrames.constFind(key); found != mTextBoxFrames.cend())
         return *found;
     if (mTextBoxFrames.size() >= kMostFrames)
         mTextBoxFrames.clear();
+    QStyleOptionFrame frame = shown;
     QImage image(frame.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     frame.rect.moveTopLeft(QPoint(0, 0));
