@@ -104,9 +104,9 @@ void DrawingSurface::SetScaleMode(int mode)
     mCurrentY = ToUnits(pixelsY);
 }
 
-double DrawingSurface::ScaleWidth() const { return ToUnits(mImage.width()); }
+double DrawingSurface::ScaleWidth() const { return ToUnits(mSize.width()); }
 
-double DrawingSurface::ScaleHeight() const { return ToUnits(mImage.height()); }
+double DrawingSurface::ScaleHeight() const { return ToUnits(mSize.height()); }
 
 void DrawingSurface::SetPicture(const QImage& picture)
 {
@@ -116,11 +116,12 @@ void DrawingSurface::SetPicture(const QImage& picture)
 
 void DrawingSurface::Cls()
 {
-    paintBackground();
+    if (!mImage.isNull())
+        paintBackground();
     ++mClearCount;
     mCurrentX = 0;
     mCurrentY = 0;
-    changed();
+    changedWhole();
 }
 
 void DrawingSurface::PSet(double x, double y, std::optional<int32_t> colour)
@@ -128,11 +129,11 @@ void DrawingSurface::PSet(double x, double y, std::optional<int32_t> colour)
     const QPoint pixel = toPixels(x, y);
     const QRgb rgb = win32::ToQRgb(colour.value_or(mForeColor));
     if (mDrawWidth == 1) {
-        mDc.plot(pixel.x(), pixel.y(), rgb);
+        dc().plot(pixel.x(), pixel.y(), rgb);
     } else {
         const int reach = mDrawWidth / 2 + 1;
         const QRect bounds = QRect(pixel, pixel).adjusted(-reach, -reach, reach, reach);
-        mDc.paintMask(bounds, rgb, rgb, [&](QPainter& painter) {
+        dc().paintMask(bounds, rgb, rgb, [&](QPainter& painter) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(win32::DeviceContext::PenInk));
             painter.drawEllipse(PixelCentre(pixel), mDrawWidth / 2.0, mDrawWidth / 2.0);
@@ -150,7 +151,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, std::optio
     const win32::Pen linePen = pen(colour.value_or(mForeColor));
     const QRgb rgb = win32::ToQRgb(linePen.colour);
     const int reach = mDrawWidth + 1;
-    mDc.paintMask(Corners(from, to).adjusted(-reach, -reach, reach, reach), rgb, rgb, [&](QPainter& painter) {
+    dc().paintMask(Corners(from, to).adjusted(-reach, -reach, reach, reach), rgb, rgb, [&](QPainter& painter) {
         painter.setPen(win32::DeviceContext::maskPen(linePen));
         if (mDrawWidth > 1) {
             painter.drawLine(PixelCentre(from), PixelCentre(to));
@@ -170,7 +171,7 @@ void DrawingSurface::LineBox(double x1, double y1, double x2, double y2, std::op
 {
     const win32::Pen boxPen = pen(colour.value_or(mForeColor));
     const win32::Brush brush = filled ? win32::Brush{boxPen.colour, Qt::SolidPattern} : fillBrush();
-    mDc.drawRectangle(Corners(toPixels(x1, y1), toPixels(x2, y2)), boxPen, brush);
+    dc().drawRectangle(Corners(toPixels(x1, y1), toPixels(x2, y2)), boxPen, brush);
     mCurrentX = x2;
     mCurrentY = y2;
     changed();
@@ -198,10 +199,10 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<int
     const QRgb brushColour = win32::ToQRgb(brush.colour);
     // A patterned fill lies on the target's grid, not the circle's.
     if (brush.style == Qt::NoBrush || brush.style == Qt::SolidPattern)
-        mDc.paintMask(bounds, penColour, brushColour,
-                      {pixelRadius, double(outlinePen.width), double(outlinePen.style), double(brush.style)}, circle);
+        dc().paintMask(bounds, penColour, brushColour,
+                       {pixelRadius, double(outlinePen.width), double(outlinePen.style), double(brush.style)}, circle);
     else
-        mDc.paintMask(bounds, penColour, brushColour, circle);
+        dc().paintMask(bounds, penColour, brushColour, circle);
     mCurrentX = x;
     mCurrentY = y;
     changed();
@@ -210,9 +211,9 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<int
 int32_t DrawingSurface::Point(double x, double y) const
 {
     const QPoint pixel = toPixels(x, y);
-    if (!mImage.rect().contains(pixel))
+    if (!QRect(QPoint(), mSize).contains(pixel))
         return -1;
-    return win32::FromQRgb(mImage.pixel(pixel));
+    return win32::FromQRgb(Image().pixel(pixel));
 }
 
 void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
@@ -220,7 +221,7 @@ void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std
 {
     const QSize size(width ? ToPixels(*width) : picture.width(), height ? ToPixels(*height) : picture.height());
     const QRect area(toPixels(x, y), size);
-    QPainter painter(&mImage);
+    QPainter painter(&image());
     painter.drawImage(area, picture);
     painter.end();
     mDc.touch(area.normalized());
@@ -230,7 +231,7 @@ void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std
 void DrawingSurface::Print(const QString& text)
 {
     const QFont font = qtFont();
-    QPainter painter(&mImage);
+    QPainter painter(&image());
     painter.setFont(font);
     painter.setPen(QColor(win32::ToQRgb(mForeColor)));
     if (!mFontTransparent) {
@@ -259,17 +260,19 @@ double DrawingSurface::TextHeight(const QString& /*text*/) const { return ToUnit
 
 void DrawingSurface::ResizeSurface(const QSize& pixels)
 {
-    if (pixels == mImage.size())
+    const QSize size = pixels.expandedTo(QSize(0, 0));
+    if (size == mSize)
         return;
-    // What was drawn stays. A surface showing only its background is drawn
-    // anew instead, and let go first so that its memory serves the new one.
-    const QImage kept = mDc.DrawnOn() ? mImage : QImage();
+    mSize = size;
+    // What was drawn stays, and counts as drawn. A surface showing only its
+    // background lets its image go; a new one is made when needed.
+    const QImage kept = !mImage.isNull() && mDc.DrawnOn() ? mImage : QImage();
     mImage = QImage();
-    mImage = QImage(pixels, QImage::Format_RGB32);
-    paintBackground();
-    if (!kept.isNull())
-        QPainter(&mImage).drawImage(0, 0, kept);
-    changed();
+    if (!kept.isNull()) {
+        QPainter(&image()).drawImage(0, 0, kept);
+        mDc.touch(mImage.rect());
+    }
+    changedWhole();
 }
 
 int DrawingSurface::ToPixels(double units) const { return vb::CLng(units / unitsPerPixel()); }
@@ -286,14 +289,37 @@ win32::Pen DrawingSurface::pen(int32_t colour) const { return {colour, mDrawWidt
 
 win32::Brush DrawingSurface::fillBrush() const { return {mFillColor, FillPatterns[mFillStyle]}; }
 
-void DrawingSurface::paintBackground()
+const QImage& DrawingSurface::Image() const
 {
-    if (mImage.isNull())
+    realise();
+    return mImage;
+}
+
+void DrawingSurface::realise() const
+{
+    if (mImage.size() == mSize)
         return;
+    mImage = QImage(mSize, QImage::Format_RGB32);
+    paintBackground();
+}
+
+QImage& DrawingSurface::image()
+{
+    realise();
+    return mImage;
+}
+
+win32::DeviceContext& DrawingSurface::dc()
+{
+    realise();
+    return mDc;
+}
+
+void DrawingSurface::paintBackground() const
+{
     mImage.fill(win32::ToQRgb(mBackColor));
     if (!mPicture.isNull())
         QPainter(&mImage).drawImage(0, 0, mPicture);
-    mDc.touch(mImage.rect());
     mDc.Repainted();
 }
 
@@ -309,6 +335,13 @@ void DrawingSurface::changed()
     const QRegion touched = mDc.takeTouched();
     if (mView && !touched.isEmpty())
         mView->update(touched.translated(ImageOrigin()));
+}
+
+void DrawingSurface::changedWhole()
+{
+    mDc.takeTouched();
+    if (mView)
+        mView->update(QRect(ImageOrigin(), mSize));
 }
 
 int TwipsToPixels(double twips) { return vb::CLng(twips / TwipsPerPixel); }

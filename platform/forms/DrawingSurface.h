@@ -107,10 +107,10 @@ public:
     // A device context on the kept image; its pen (ForeColor, DrawWidth,
     // DrawStyle), brush (FillColor, FillStyle) and mix mode (DrawMode) follow
     // the properties.
-    win32::HDC hDC() { return &mDc; }
+    win32::HDC hDC() { return &dc(); }
 
     // The kept image the widget shows.
-    const QImage& Image() const { return mImage; }
+    const QImage& Image() const;
     // Gives the kept image a new client size: the drawing stays where the two
     // overlap, the rest shows the background.
     void ResizeSurface(const QSize& pixels);
@@ -133,14 +133,22 @@ private:
     QFont qtFont() const;
     win32::Pen pen(int32_t colour) const;
     win32::Brush fillBrush() const;
-    void paintBackground();
+    // A surface showing only its background holds no image until one is
+    // needed; these make it and paint the background on it.
+    void realise() const;
+    QImage& image();
+    win32::DeviceContext& dc();
+    void paintBackground() const;
     void syncDeviceContext();
     void changed();
+    void changedWhole();
 
     QWidget* mView;
-    QImage mImage;
+    QSize mSize{0, 0};
+    // Null, or of mSize.
+    mutable QImage mImage;
     QImage mPicture;
-    win32::DeviceContext mDc{mImage};
+    mutable win32::DeviceContext mDc{mImage};
     int32_t mBackColor;
     int32_t mForeColor;
     int32_t mFillColor = 0;

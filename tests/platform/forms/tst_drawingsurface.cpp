@@ -82,6 +82,8 @@ private slots:
     void newPictureClearsTheDrawing();
     void resizeKeepsWhatWasDrawn_data();
     void resizeKeepsWhatWasDrawn();
+    void resizedBackgroundShowsTheLastOne_data();
+    void resizedBackgroundShowsTheLastOne();
     void paintPictureScales();
     void printWritesAndMovesDown();
     void textSizeFollowsScale();
@@ -400,6 +402,7 @@ void TestDrawingSurface::resizeKeepsWhatWasDrawn_data()
     QTest::addColumn<Drawing>("draw");
     QTest::newRow("background only") << Drawing([](DrawingSurface&) {});
     QTest::newRow("a dot") << Drawing([](DrawingSurface& s) { s.PSet(30, 25, Red); });
+    QTest::newRow("a dot both sizes keep") << Drawing([](DrawingSurface& s) { s.PSet(5, 5, Red); });
     QTest::newRow("a blit through the device context") << Drawing([](DrawingSurface& s) {
         const Dib dib(3, 2, true, DistinctColour);
         win32::StretchDIBits(s.hDC(), 35, 20, 3, 2, 0, 0, 3, 2, dib.bits.data(), &dib.info, win32::DIB_RGB_COLORS,
@@ -428,6 +431,40 @@ void TestDrawingSurface::resizeKeepsWhatWasDrawn()
         QCOMPARE(surface.Image().pixel(beyond), win32::ToQRgb(Green));
     surface.ResizeSurface(SurfaceSize - QSize(10, 10));
     QCOMPARE(surface.Image(), before.copy(QRect(QPoint(0, 0), SurfaceSize - QSize(10, 10))));
+}
+
+using PixelRead = std::function<int32_t(DrawingSurface&, int x, int y)>;
+
+void TestDrawingSurface::resizedBackgroundShowsTheLastOne_data()
+{
+    QTest::addColumn<PixelRead>("read");
+    QTest::newRow("Point") << PixelRead([](DrawingSurface& s, int x, int y) { return s.Point(x, y); });
+    QTest::newRow("the kept image") << PixelRead(
+        [](DrawingSurface& s, int x, int y) { return win32::FromQRgb(s.Image().pixel(x, y)); });
+    QTest::newRow("the device context") << PixelRead(
+        [](DrawingSurface& s, int x, int y) { return win32::GetPixel(s.hDC(), x, y); });
+    QTest::newRow("after drawing elsewhere") << PixelRead([](DrawingSurface& s, int x, int y) {
+        s.PSet(0, 0, Red);
+        return s.Point(x, y);
+    });
+}
+
+// Background colour and picture changes between resizes, with nothing drawn,
+// all show in the surface read after them.
+void TestDrawingSurface::resizedBackgroundShowsTheLastOne()
+{
+    QFETCH(PixelRead, read);
+    DrawingSurface surface;
+    surface.SetScaleMode(forms::vbPixels);
+    surface.ResizeSurface(SurfaceSize);
+    surface.SetBackColor(Green);
+    surface.ResizeSurface(SurfaceSize * 2);
+    surface.SetPicture(Gradient(QSize(10, 10)));
+    surface.SetBackColor(Blue);
+    surface.ResizeSurface(SurfaceSize + QSize(20, 0));
+    QCOMPARE(surface.ScaleWidth(), double(SurfaceSize.width() + 20));
+    QCOMPARE(read(surface, 5, 5), win32::FromQRgb(Gradient(QSize(10, 10)).pixel(5, 5)));
+    QCOMPARE(read(surface, SurfaceSize.width() + 10, 20), Blue);
 }
 
 void TestDrawingSurface::paintPictureScales()
