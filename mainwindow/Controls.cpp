@@ -5,6 +5,8 @@
 
 #include "mainwindow/frmChart.h"
 
+#include "forms/Picture.h"
+#include "viewer/ScaledPicture.h"
 #include "win32/Colours.h"
 
 #include <QPalette>
@@ -356,7 +358,9 @@ void frmChart::CreateToolButtons()
         *pair.resting = ToolImage(this, pair.left, pair.top, pair.width, pair.height);
         *pair.hover = ToolImage(this, pair.hoverLeft, pair.hoverTop, pair.hoverWidth, pair.hoverHeight);
         (*pair.resting)->SetPicture(FormPicture(QLatin1String(pair.name)));
-        (*pair.hover)->SetPicture(FormPicture(QLatin1String(pair.hoverName)));
+        // A hover picture shows only under the pointer; it is decoded then.
+        const QString hover = FormPicturePath(QLatin1String(pair.hoverName));
+        (*pair.hover)->SetDeferredPicture(viewer::PictureSize(hover), [hover] { return forms::LoadPicture(hover); });
         (*pair.hover)->SetToolTipText(QLatin1String(pair.toolTip));
         (*pair.hover)->SetVisible(false);
     }

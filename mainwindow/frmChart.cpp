@@ -46,10 +46,12 @@ void frmChart::ConnectHandlers()
     ConnectCapture();
 }
 
-QImage frmChart::FormPicture(const QString& name)
+QImage frmChart::FormPicture(const QString& name) { return forms::LoadPicture(FormPicturePath(name)); }
+
+QString frmChart::FormPicturePath(const QString& name)
 {
     // Built into the program: a design picture cannot go missing.
-    return forms::LoadPicture(QStringLiteral(":/design/Buttons/") + name + QStringLiteral(".png"));
+    return QStringLiteral(":/design/Buttons/") + name + QStringLiteral(".png");
 }
 
 QString frmChart::StrRev(const QString& k) const { return ::StrRev(k); }

@@ -171,8 +171,9 @@ private:
     // mainwindow/frmChart.cpp: construction and the handlers' wiring
     frmChart();
     void ConnectHandlers();
-    // A picture of the window's own design.
+    // A picture of the window's own design, and where it is kept.
     static QImage FormPicture(const QString& name);
+    static QString FormPicturePath(const QString& name);
     template <class... Controls>
     static void SetVisibility(bool visible, Controls*... controls)
     {

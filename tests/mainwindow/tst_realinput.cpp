@@ -7,6 +7,7 @@
 
 #include "app/Database.h"
 #include "forms/Application.h"
+#include "forms/Picture.h"
 #include "frmChartProbe.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
@@ -18,7 +19,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -115,6 +118,7 @@ private slots:
     void tabRaisesNoKeys_data();
     void tabRaisesNoKeys();
     void aPressOnTheQBPaletteValidatesFirst();
+    void aHoverImageShowsItsPicture();
     void hoverImagesFollowTheirView_data();
     void hoverImagesFollowTheirView();
     void enterInThePantoneBoxChoosesNothing();
@@ -226,6 +230,26 @@ void TestRealInput::aPressOnTheQBPaletteValidatesFirst()
     Keys({"BackSpace", "BackSpace", "BackSpace", "9"});
     ClickAt(Chart().picQBColors, {50, 40});
     QTRY_COMPARE(Chart().lblSelColor->BackColor(), RGB(0, 0, 255));
+}
+
+void TestRealInput::aHoverImageShowsItsPicture()
+{
+    forms::Image* hover = Chart().cmdExit;
+    PointAt(Chart().imgExit, Chart().imgExit->rect().center());
+    QTRY_VERIFY(hover->Visible());
+    const QImage picture = forms::LoadPicture(QStringLiteral(":/design/Buttons/cmdExit.png"));
+    QCOMPARE(hover->size(), picture.size());
+    // Over the window's own surface, as the image draws it.
+    QImage expected = Chart().Image().copy(hover->geometry());
+    QPainter(&expected).drawImage(0, 0, picture);
+    const QPoint onScreen = hover->mapToGlobal(QPoint(0, 0));
+    const auto screen = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, onScreen.x(), onScreen.y(), hover->width(), hover->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_COMPARE(screen(), expected);
 }
 
 void TestRealInput::hoverImagesFollowTheirView_data()
