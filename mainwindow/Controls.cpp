@@ -6,7 +6,6 @@
 #include "mainwindow/frmChart.h"
 
 #include "forms/Picture.h"
-#include "viewer/ScaledPicture.h"
 #include "win32/Colours.h"
 
 #include <QPalette>
@@ -360,7 +359,7 @@ void frmChart::CreateToolButtons()
         (*pair.resting)->SetPicture(FormPicture(QLatin1String(pair.name)));
         // A hover picture shows only under the pointer; it is decoded then.
         const QString hover = FormPicturePath(QLatin1String(pair.hoverName));
-        (*pair.hover)->SetDeferredPicture(viewer::PictureSize(hover), [hover] { return forms::LoadPicture(hover); });
+        (*pair.hover)->SetDeferredPicture(forms::ReadPictureSize(hover), [hover] { return forms::LoadPicture(hover); });
         (*pair.hover)->SetToolTipText(QLatin1String(pair.toolTip));
         (*pair.hover)->SetVisible(false);
     }

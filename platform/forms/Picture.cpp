@@ -11,16 +11,34 @@
 
 namespace forms {
 
+namespace {
+
+// Asked for a format it builds in (PNG, BMP), Qt's detection loads every
+// image plugin to ask each of them; a reader of the named format alone does not.
+void ReadAsNamed(QImageReader& reader, const QString& path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
 QImage ReadPicture(const QString& path)
 {
-    // Named first: asked for a format it builds in (PNG, BMP), Qt's detection
-    // loads every image plugin to ask each of them.
-    QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
-    named.setAutoDetectImageFormat(false);
+    QImageReader named;
+    ReadAsNamed(named, path);
     QImage picture = named.read();
     if (picture.isNull())
         picture = QImageReader(path).read();
     return picture;
+}
+
+QSize ReadPictureSize(const QString& path)
+{
+    QImageReader named;
+    ReadAsNamed(named, path);
+    return named.size();
 }
 
 QImage LoadPicture(const QString& path)

@@ -16,6 +16,9 @@ QImage LoadPicture(const QString& path = {});
 // The picture in the file at `path`, read as the format its suffix names and
 // failing that as its content shows; a null image when it cannot be read.
 QImage ReadPicture(const QString& path);
+// The size in the header of the file at `path`, read as the format its suffix
+// names; an invalid size when it cannot be read so.
+QSize ReadPictureSize(const QString& path);
 
 // Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
 // aside and replaces the old one only once wholly written; on failure the

@@ -90,7 +90,7 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
-    void theSoundSystemWaitsForTheFirstCue();
+    void startLoadsOnlyWhatTheWindowNeeds();
     void aFullDiskKeepsTheLastColour_data();
     void aFullDiskKeepsTheLastColour();
     void anUntrappedErrorEndsTheProgram();
@@ -289,7 +289,7 @@ void TestStartup::theWindowAsAUserSeesIt()
     QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
 }
 
-void TestStartup::theSoundSystemWaitsForTheFirstCue()
+void TestStartup::startLoadsOnlyWhatTheWindowNeeds()
 {
     ProgramFolder folder(TINTOVANE);
     auto program = Start(folder);
@@ -298,8 +298,11 @@ void TestStartup::theSoundSystemWaitsForTheFirstCue()
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     QVERIFY(mapped.contains("libQt6Widgets"));
-    QVERIFY(!mapped.contains("libQt6Multimedia"));
-    QVERIFY(!mapped.contains("libpulse"));
+    // The sound system waits for the first cue; of the image plugins, the
+    // window's pictures and cursors need the JPEG and the ICO ones alone.
+    for (const char* library : {"libQt6Multimedia", "libpulse", "libqtiff", "libqwebp", "libqsvg", "libqmng", "libqgif",
+                                "libqtga", "libqwbmp", "libqicns"})
+        QVERIFY2(!mapped.contains(library), library);
     program->terminate();
     QVERIFY(program->waitForFinished(10000));
 }
