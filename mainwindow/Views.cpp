@@ -10,11 +10,17 @@
 
 void frmChart::SetBackground(const QString& relativeName)
 {
-    // Read from the file each time it is shown. A missing or unreadable file
-    // leaves the window without a background rather than ending the program.
+    // Read from the file each time it is shown.
+    SetBackground([&] { return forms::LoadPicture(vb::ProgramFile(relativeName)); });
+}
+
+void frmChart::SetBackground(const std::function<QImage()>& read)
+{
+    // A missing or unreadable file leaves the window without a background
+    // rather than ending the program.
     QImage picture;
     vb::ResumeNext trap;
-    trap([&] { picture = forms::LoadPicture(vb::ProgramFile(relativeName)); });
+    trap([&] { picture = read(); });
     SetPicture(picture);
 }
 

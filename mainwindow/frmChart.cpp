@@ -5,6 +5,8 @@
 #include "vb/App.h"
 #include "vb/Error.h"
 
+#include <future>
+
 frmChart& frmChart::Get()
 {
     static frmChart* chart = new frmChart; // lives as long as the program
@@ -13,6 +15,10 @@ frmChart& frmChart::Get()
 
 frmChart::frmChart()
 {
+    // The picker view's background is decoded while the controls are made.
+    const QString backgroundFile = vb::ProgramFile(QStringLiteral("/Images/main1.jpg"));
+    std::future<QImage> background = std::async(std::launch::async,
+                                                [backgroundFile] { return forms::LoadPicture(backgroundFile); });
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
     // The ground of the areas the background pictures leave for drawing.
@@ -23,8 +29,7 @@ frmChart::frmChart()
     SetPickerCanvas(this);
     SetIcon(ProgramIcon());
     // The look of the window's design: the picker view's background.
-    vb::ResumeNext trap;
-    trap([this] { SetBackground(QStringLiteral("/Images/main1.jpg")); });
+    SetBackground([&] { return background.get(); });
 }
 
 void frmChart::ConnectHandlers()

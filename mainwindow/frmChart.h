@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -333,6 +334,8 @@ private:
     void LeaveImageViewer(LeaveViewer how = LeaveViewer());
     void ShowImageViewer();
     void SetBackground(const QString& relativeName);
+    // `read` gives the picture or raises.
+    void SetBackground(const std::function<QImage()>& read);
 
     // mainwindow/Viewer.cpp: zoom, scroll and pan
     void ConnectViewer();
