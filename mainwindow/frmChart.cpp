@@ -15,9 +15,10 @@ frmChart& frmChart::Get()
 
 frmChart::frmChart()
 {
-    // The picker view's background is decoded while the controls are made.
+    // The picker view's background is decoded while the controls are made;
+    // where no thread can be started, when it is set.
     const QString backgroundFile = vb::ProgramFile(QStringLiteral("/Images/main1.jpg"));
-    std::future<QImage> background = std::async(std::launch::async,
+    std::future<QImage> background = std::async(std::launch::async | std::launch::deferred,
                                                 [backgroundFile] { return forms::LoadPicture(backgroundFile); });
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);

@@ -4,6 +4,7 @@
 // being covered, hidden and resized from outside; no timer runs at rest in
 // the picker view; a clear of the surface leaves no mark to come back.
 
+#include "OnScreen.h"
 #include "ProgramFolder.h"
 #include "XInput.h"
 
@@ -19,7 +20,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -150,19 +150,10 @@ void ChooseMode(int16_t mode)
         option->SetValue(true);
 }
 
-// The window's pixels on the screen, over `area` of its client.
-QImage OnScreen(const QRect& area)
-{
-    const QPoint origin = Chart().mapToGlobal(area.topLeft());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), area.width(), area.height())
-        .toImage();
-}
-
 // The first pixel of `area` where the screen does not show the kept image.
 QString ScreenDiffers(const QRect& area)
 {
-    const QImage screen = OnScreen(area);
+    const QImage screen = OnScreen(Chart(), area);
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const QPoint at = area.topLeft() + QPoint(x, y);

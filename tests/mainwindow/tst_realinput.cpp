@@ -3,11 +3,11 @@
 // mouse's, with the focus and the stacking of the real window deciding who
 // gets them. Message boxes are recorded and closed by a click on OK.
 
+#include "OnScreen.h"
 #include "ProgramFolder.h"
 
 #include "app/Database.h"
 #include "forms/Application.h"
-#include "forms/Picture.h"
 #include "frmChartProbe.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -237,19 +236,12 @@ void TestRealInput::aHoverImageShowsItsPicture()
     forms::Image* hover = Chart().cmdExit;
     PointAt(Chart().imgExit, Chart().imgExit->rect().center());
     QTRY_VERIFY(hover->Visible());
-    const QImage picture = forms::LoadPicture(QStringLiteral(":/design/Buttons/cmdExit.png"));
+    const QImage picture = frmChartProbe::FormPicture(QStringLiteral("cmdExit"));
     QCOMPARE(hover->size(), picture.size());
     // Over the window's own surface, as the image draws it.
     QImage expected = Chart().Image().copy(hover->geometry());
     QPainter(&expected).drawImage(0, 0, picture);
-    const QPoint onScreen = hover->mapToGlobal(QPoint(0, 0));
-    const auto screen = [&] {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, onScreen.x(), onScreen.y(), hover->width(), hover->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    QTRY_COMPARE(screen(), expected);
+    QTRY_COMPARE(OnScreen(*hover), expected);
 }
 
 void TestRealInput::hoverImagesFollowTheirView_data()

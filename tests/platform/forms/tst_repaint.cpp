@@ -4,13 +4,13 @@
 // fill their own background, and none may leave a stale or different pixel.
 
 #include "ControlsTesting.h"
+#include "OnScreen.h"
 
 #include "forms/Label.h"
 #include "forms/ScrollBar.h"
 #include "forms/TextBox.h"
 
 #include <QPaintEvent>
-#include <QScreen>
 #include <QStyleFactory>
 
 #include <functional>
@@ -80,15 +80,6 @@ QImage PaintedWhole(const MakeControl& make, const ChangeControl& change)
     control->setStyle(plain);
     change(*control);
     return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage OnScreen(const QWidget& control)
-{
-    const QPoint origin = control.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), control.width(), control.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The union of what the control was asked to paint.
