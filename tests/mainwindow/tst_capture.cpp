@@ -207,6 +207,7 @@ void TestCapture::numbersPerRun()
     QStringList written;
     for (const QString& run : runs) {
         QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel); // a sanitizer's report shows in the log
         probe.start(QStringLiteral(CAPTURE_PROBE), {folder.path(), run});
         QVERIFY(probe.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
