@@ -42,8 +42,7 @@ void frmChart::Form_Load()
     // cannot be read ends the program as a failed connection does.
     try {
         rs = std::make_unique<ado::Recordset>();
-        rs->Open(QStringLiteral("SELECT * FROM tblPantoneConvTable"), *gConnection, ado::adOpenKeyset,
-                 ado::adLockOptimistic, -1);
+        rs->Open(PantoneTableQuery, *gConnection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
     } catch (const vb::Error& e) {
         ReportDatabaseFailure(e.description());
     }

@@ -29,12 +29,20 @@ QString Quoted(QString text)
 
 } // namespace
 
+const QString frmChart::PantoneTableQuery = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+const QString frmChart::PantoneNamesQuery = QStringLiteral("Select PANTONENAM from tblPantoneConvTable");
+
+void frmChart::ReadPantoneAhead()
+{
+    if (gConnection)
+        gConnection->ReadAhead({PantoneTableQuery, PantoneNamesQuery});
+}
+
 void frmChart::LoadPantoneCbo()
 {
     try {
         ado::Recordset names;
-        names.Open(QStringLiteral("Select PANTONENAM from tblPantoneConvTable"), *gConnection, ado::adOpenForwardOnly,
-                   ado::adLockReadOnly, ado::adCmdText);
+        names.Open(PantoneNamesQuery, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
         while (!names.EndOfFile()) {
             cboPantone->AddItem(NameText(names.Fields(QStringLiteral("Pantonenam"))));
             names.MoveNext();

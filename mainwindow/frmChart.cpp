@@ -15,8 +15,10 @@ frmChart& frmChart::Get()
 
 frmChart::frmChart()
 {
-    // The picker view's background is decoded while the controls are made;
-    // where no thread can be started, when it is set.
+    // The picker view's background is decoded, and the Pantone table read,
+    // while the controls are made; where no thread can be started, when
+    // they are needed.
+    ReadPantoneAhead();
     const QString backgroundFile = vb::ProgramFile(QStringLiteral("/Images/main1.jpg"));
     std::future<QImage> background = std::async(std::launch::async | std::launch::deferred,
                                                 [backgroundFile] { return forms::LoadPicture(backgroundFile); });

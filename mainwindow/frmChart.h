@@ -327,6 +327,11 @@ private:
     // mainwindow/Pantone.cpp: the Pantone lookup
     void cboPantone_Click();
     void ShowPantoneRecord();
+    // The load's two queries of the Pantone table, read on a thread while
+    // the controls are made.
+    static const QString PantoneTableQuery;
+    static const QString PantoneNamesQuery;
+    static void ReadPantoneAhead();
 
     // mainwindow/Views.cpp: the view switches; their variants follow the
     // handlers that carry them

@@ -140,6 +140,47 @@ bool TableExists(SQLHDBC connection, const QString& table)
     return false;
 }
 
+// Runs the query on the connection and reads all its rows.
+QueryResult RunQuery(SQLHDBC dbc, const QString& source)
+{
+    Statement statement;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle);
+    QByteArray query = source.toUtf8();
+    if (!SQL_SUCCEEDED(SQLExecDirect(statement.handle, reinterpret_cast<SQLCHAR*>(query.data()),
+                                     static_cast<SQLINTEGER>(query.size())))) {
+        const QString message = Diagnostics(SQL_HANDLE_STMT, statement.handle);
+        const QString table = QueriedTable(source);
+        if (!table.isEmpty() && !TableExists(dbc, table))
+            vb::Raise(ErrObjectNotFound, QStringLiteral("The database has no table '%1'.").arg(table));
+        vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The query failed: %1").arg(source) : message);
+    }
+
+    QueryResult result;
+    SQLSMALLINT columnCount = 0;
+    SQLNumResultCols(statement.handle, &columnCount);
+    QList<SQLSMALLINT> types;
+    for (SQLUSMALLINT c = 1; c <= columnCount; ++c) {
+        SQLCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        SQLDescribeCol(statement.handle, c, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
+        result.columns << QString::fromUtf8(reinterpret_cast<char*>(name));
+        types << type;
+    }
+
+    SQLRETURN rc;
+    while (SQL_SUCCEEDED(rc = SQLFetch(statement.handle))) {
+        QList<QVariant> row;
+        row.reserve(columnCount);
+        for (SQLUSMALLINT c = 1; c <= columnCount; ++c)
+            row << ReadColumn(statement.handle, c, types[c - 1]);
+        result.rows << row;
+    }
+    if (rc != SQL_NO_DATA)
+        vb::Raise(ErrProvider, Diagnostics(SQL_HANDLE_STMT, statement.handle));
+    return result;
+}
+
 } // namespace
 
 struct Connection::Handles {
@@ -200,7 +241,56 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     h.connected = true;
 }
 
-void Connection::Close() { mHandles->Release(); }
+void Connection::Close()
+{
+    finishReadAhead();
+    mReadOutcomes.clear();
+    mHandles->Release();
+}
+
+void Connection::ReadAhead(const QStringList& sources)
+{
+    finishReadAhead();
+    if (!IsOpen())
+        return;
+    const SQLHDBC dbc = mHandles->connection;
+    // Where no thread can be started, the queries run when first asked for.
+    mReadAhead = std::async(std::launch::async | std::launch::deferred, [dbc, sources] {
+        QList<ReadOutcome> outcomes;
+        for (const QString& source : sources) {
+            ReadOutcome outcome{source, {}, {}};
+            try {
+                outcome.result = RunQuery(dbc, source);
+            } catch (...) {
+                outcome.error = std::current_exception();
+            }
+            outcomes << outcome;
+        }
+        return outcomes;
+    });
+}
+
+void Connection::finishReadAhead()
+{
+    if (mReadAhead.valid())
+        mReadOutcomes << mReadAhead.get();
+}
+
+QueryResult Connection::Query(const QString& source)
+{
+    if (!IsOpen())
+        RaiseClosed();
+    finishReadAhead();
+    for (qsizetype i = 0; i < mReadOutcomes.size(); ++i) {
+        if (mReadOutcomes[i].source == source) {
+            ReadOutcome outcome = mReadOutcomes.takeAt(i);
+            if (outcome.error)
+                std::rethrow_exception(outcome.error);
+            return outcome.result;
+        }
+    }
+    return RunQuery(mHandles->connection, source);
+}
 
 bool Connection::IsOpen() const { return mHandles->connected; }
 
@@ -209,42 +299,9 @@ void Recordset::Open(const QString& source, Connection& connection, int, int, in
     if (!connection.IsOpen())
         RaiseClosed();
     Close();
-
-    Statement statement;
-    const SQLHDBC dbc = connection.handles().connection;
-    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle);
-    QByteArray query = source.toUtf8();
-    if (!SQL_SUCCEEDED(SQLExecDirect(statement.handle, reinterpret_cast<SQLCHAR*>(query.data()),
-                                     static_cast<SQLINTEGER>(query.size())))) {
-        const QString message = Diagnostics(SQL_HANDLE_STMT, statement.handle);
-        const QString table = QueriedTable(source);
-        if (!table.isEmpty() && !TableExists(dbc, table))
-            vb::Raise(ErrObjectNotFound, QStringLiteral("The database has no table '%1'.").arg(table));
-        vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The query failed: %1").arg(source) : message);
-    }
-
-    SQLSMALLINT columnCount = 0;
-    SQLNumResultCols(statement.handle, &columnCount);
-    QList<SQLSMALLINT> types;
-    for (SQLUSMALLINT c = 1; c <= columnCount; ++c) {
-        SQLCHAR name[256] = {};
-        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-        SQLULEN size = 0;
-        SQLDescribeCol(statement.handle, c, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
-        mColumns << QString::fromUtf8(reinterpret_cast<char*>(name));
-        types << type;
-    }
-
-    SQLRETURN rc;
-    while (SQL_SUCCEEDED(rc = SQLFetch(statement.handle))) {
-        QList<QVariant> row;
-        row.reserve(columnCount);
-        for (SQLUSMALLINT c = 1; c <= columnCount; ++c)
-            row << ReadColumn(statement.handle, c, types[c - 1]);
-        mRows << row;
-    }
-    if (rc != SQL_NO_DATA)
-        vb::Raise(ErrProvider, Diagnostics(SQL_HANDLE_STMT, statement.handle));
+    QueryResult result = connection.Query(source);
+    mColumns = std::move(result.columns);
+    mRows = std::move(result.rows);
     mPosition = 0;
     mOpen = true;
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <exception>
+#include <future>
 #include <memory>
 
 namespace ado {
@@ -29,6 +31,12 @@ enum CursorType {
 enum LockType { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3 };
 enum { adCmdUnspecified = -1, adCmdText = 1 };
 
+// What a query returned: its column names and every row.
+struct QueryResult {
+    QStringList columns;
+    QList<QList<QVariant>> rows;
+};
+
 class Connection {
 public:
     Connection();
@@ -47,11 +55,29 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // Starts running these queries on a thread of their own, one after the
+    // other. A recordset opened later on one of them, with the same text,
+    // takes what was read there, errors included; any other use of the
+    // connection first waits for the thread to end.
+    void ReadAhead(const QStringList& sources);
+
+    // Runs the query, or takes what its read-ahead returned. Raises vb::Error.
+    QueryResult Query(const QString& source);
+
     struct Handles;
     Handles& handles() const { return *mHandles; }
 
 private:
+    struct ReadOutcome {
+        QString source;
+        QueryResult result;
+        std::exception_ptr error;
+    };
+    void finishReadAhead();
+
     std::unique_ptr<Handles> mHandles;
+    std::future<QList<ReadOutcome>> mReadAhead;
+    QList<ReadOutcome> mReadOutcomes;
 };
 
 // A recordset holding every row its query returned, moved and searched on the

@@ -51,6 +51,23 @@ QString MakeDatabase(const QTemporaryDir& dir, const QByteArray& csv, const QStr
     return mdb;
 }
 
+// A query's rows (the name, and the red where the query has it), or its
+// error, as one text.
+QString Outcome(ado::Connection& connection, const QString& source)
+{
+    try {
+        ado::Recordset rs;
+        rs.Open(source, connection);
+        const bool hasRed = source.startsWith(QLatin1String("SELECT *"));
+        QStringList rows;
+        for (; !rs.EndOfFile(); rs.MoveNext())
+            rows << rs.Fields("PANTONENAM").toString() + (hasRed ? "," + rs.Fields("R").toString() : QString());
+        return rows.join(QLatin1Char('|'));
+    } catch (const vb::Error& e) {
+        return QStringLiteral("error %1: %2").arg(e.number()).arg(e.description());
+    }
+}
+
 QString ErrorOf(const std::function<void()>& action, int32_t* number = nullptr)
 {
     try {
@@ -83,6 +100,9 @@ private slots:
     void badDatabaseFiles();
     void aMissingTableIsNamed();
     void aMissingDriverIsNamed();
+    void aReadAheadGivesWhatAQueryWould_data();
+    void aReadAheadGivesWhatAQueryWould();
+    void reopeningDropsWhatWasReadAhead();
 
 private:
     QTemporaryDir mDir;
@@ -311,6 +331,53 @@ void TestAdo::aMissingDriverIsNamed()
     const QString description = ErrorOf(
         [&] { connection.Open(QStringLiteral("Driver={No Such Driver};DBQ=%1;").arg(mDatabase)); });
     QCOMPARE(description, QStringLiteral("The ODBC driver {No Such Driver} is not installed."));
+}
+
+// Queries read ahead, on a thread, are opened with the rows or the error a
+// query run then would give; so is a query that was not read ahead.
+void TestAdo::aReadAheadGivesWhatAQueryWould_data()
+{
+    QTest::addColumn<QStringList>("readAhead");
+    QTest::addColumn<QStringList>("opened");
+    const QString table = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+    const QString names = QStringLiteral("Select PANTONENAM from tblPantoneConvTable");
+    const QString missing = QStringLiteral("SELECT * FROM tblNoSuchTable");
+    QTest::newRow("both, in order") << QStringList{table, names} << QStringList{table, names};
+    QTest::newRow("both, the other way") << QStringList{table, names} << QStringList{names, table};
+    QTest::newRow("a missing table") << QStringList{missing, names} << QStringList{missing, names};
+    QTest::newRow("one not read ahead") << QStringList{names} << QStringList{table, names};
+    QTest::newRow("one opened twice") << QStringList{names} << QStringList{names, names};
+}
+
+void TestAdo::aReadAheadGivesWhatAQueryWould()
+{
+    QFETCH(QStringList, readAhead);
+    QFETCH(QStringList, opened);
+    ado::Connection plain;
+    plain.Open(ConnectionTo(mDatabase));
+    ado::Connection ahead;
+    ahead.Open(ConnectionTo(mDatabase));
+    ahead.ReadAhead(readAhead);
+    for (const QString& source : opened) {
+        const QString expected = Outcome(plain, source);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(Outcome(ahead, source), expected);
+    }
+}
+
+void TestAdo::reopeningDropsWhatWasReadAhead()
+{
+    const QString other = MakeDatabase(mDir, "PANTONENAM,R,G,B\nOnly One,1,2,3\n", QStringLiteral("other.mdb"));
+    const QString table = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+    ado::Connection connection;
+    connection.Open(ConnectionTo(mDatabase));
+    connection.ReadAhead({table});
+    connection.Open(ConnectionTo(other));
+    QCOMPARE(Outcome(connection, table), QStringLiteral("Only One,1"));
+    connection.ReadAhead({table});
+    connection.Close();
+    QCOMPARE(Outcome(connection, table),
+             QStringLiteral("error %1: Operation is not allowed when the object is closed.").arg(ado::ErrClosed));
 }
 
 QTEST_GUILESS_MAIN(TestAdo)
