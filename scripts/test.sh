@@ -29,8 +29,11 @@ scripts/start-printer.sh "$TINTOVANE_PDF_DIR"
 export QT_QPA_PLATFORM=xcb
 # A session bus of their own, as on a desktop: without one, libdbus forks to
 # launch a bus from inside the multithreaded program, and the child can hang.
+# -noreset: an X server resets when its last client leaves, and a program
+# connecting during the reset fails ("could not connect to display"); a test
+# that starts the program one run after another holds no connection itself.
 in_session() {
-  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$@"
 }
 run_tests() {
   in_session ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
