@@ -11,17 +11,17 @@
 void frmChart::SetBackground(const QString& relativeName)
 {
     // Read from the file each time it is shown.
-    SetBackground([&] { return forms::LoadPicture(vb::ProgramFile(relativeName)); });
+    SetBackground([&] { return forms::Ground{forms::LoadPicture(vb::ProgramFile(relativeName)), QImage(), 0}; });
 }
 
-void frmChart::SetBackground(const std::function<QImage()>& read)
+void frmChart::SetBackground(const std::function<forms::Ground()>& read)
 {
     // A missing or unreadable file leaves the window without a background
     // rather than ending the program.
-    QImage picture;
+    forms::Ground ground;
     vb::ResumeNext trap;
-    trap([&] { picture = read(); });
-    SetPicture(picture);
+    trap([&] { ground = read(); });
+    SetPicture(std::move(ground));
 }
 
 void frmChart::LeaveAboutView(LeaveAbout how)

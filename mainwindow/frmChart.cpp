@@ -15,18 +15,20 @@ frmChart& frmChart::Get()
 
 frmChart::frmChart()
 {
-    // The picker view's background is decoded, and the Pantone table read,
-    // while the controls are made; where no thread can be started, when
-    // they are needed.
+    // The Pantone table is read, and the picker view's background decoded and
+    // laid on the back colour, while the controls are made; where no thread
+    // can be started, when they are needed.
     ReadPantoneAhead();
-    const QString backgroundFile = vb::ProgramFile(QStringLiteral("/Images/main1.jpg"));
-    std::future<QImage> background = std::async(std::launch::async | std::launch::deferred,
-                                                [backgroundFile] { return forms::LoadPicture(backgroundFile); });
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
     // The ground of the areas the background pictures leave for drawing.
     SetBackColor(0x00D2D5D5);
     Move(Left(), Top(), 10260, 5910);
+    std::future<forms::Ground> background = std::async(
+        std::launch::async | std::launch::deferred,
+        [file = vb::ProgramFile(QStringLiteral("/Images/main1.jpg")), size = SurfaceSize(), colour = BackColor()] {
+            return forms::PaintGround(forms::LoadPicture(file), size, colour);
+        });
     CreateControls();
     ConnectHandlers();
     SetPickerCanvas(this);

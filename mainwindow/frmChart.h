@@ -339,8 +339,8 @@ private:
     void LeaveImageViewer(LeaveViewer how = LeaveViewer());
     void ShowImageViewer();
     void SetBackground(const QString& relativeName);
-    // `read` gives the picture or raises.
-    void SetBackground(const std::function<QImage()>& read);
+    // `read` gives the picture, and perhaps its ground, or raises.
+    void SetBackground(const std::function<forms::Ground()>& read);
 
     // mainwindow/Viewer.cpp: zoom, scroll and pan
     void ConnectViewer();

@@ -22,6 +22,13 @@ constexpr std::array<Qt::BrushStyle, 8> FillPatterns = {
     Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
 };
 
+void FillWithGround(QImage& image, const QImage& picture, int32_t backColor)
+{
+    image.fill(win32::ToQRgb(backColor));
+    if (!picture.isNull())
+        QPainter(&image).drawImage(0, 0, picture);
+}
+
 void RequireInRange(int value, int lowest, int highest)
 {
     if (value < lowest || value > highest)
@@ -114,10 +121,27 @@ void DrawingSurface::SetPicture(const QImage& picture)
     Cls();
 }
 
+void DrawingSurface::SetPicture(Ground ground)
+{
+    if (ground.image.isNull() || ground.image.size() != mSize || ground.backColor != mBackColor) {
+        SetPicture(ground.picture);
+        return;
+    }
+    mPicture = std::move(ground.picture);
+    mImage = std::move(ground.image);
+    mDc.Repainted();
+    cleared();
+}
+
 void DrawingSurface::Cls()
 {
     if (!mImage.isNull())
         paintBackground();
+    cleared();
+}
+
+void DrawingSurface::cleared()
+{
     ++mClearCount;
     mCurrentX = 0;
     mCurrentY = 0;
@@ -317,9 +341,7 @@ win32::DeviceContext& DrawingSurface::dc()
 
 void DrawingSurface::paintBackground() const
 {
-    mImage.fill(win32::ToQRgb(mBackColor));
-    if (!mPicture.isNull())
-        QPainter(&mImage).drawImage(0, 0, mPicture);
+    FillWithGround(mImage, mPicture, mBackColor);
     mDc.Repainted();
 }
 
@@ -342,6 +364,13 @@ void DrawingSurface::changedWhole()
     mDc.takeTouched();
     if (mView)
         mView->update(QRect(ImageOrigin(), mSize));
+}
+
+Ground PaintGround(const QImage& picture, const QSize& size, int32_t backColor)
+{
+    QImage image(size, QImage::Format_RGB32);
+    FillWithGround(image, picture, backColor);
+    return {picture, image, backColor};
 }
 
 int TwipsToPixels(double twips) { return vb::CLng(twips / TwipsPerPixel); }

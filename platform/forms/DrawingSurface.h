@@ -29,6 +29,16 @@ enum DrawModeConstants : int { vbInvert = 6, vbCopyPen = 13 };
 enum DrawStyleConstants : int { vbSolid = 0, vbDash = 1, vbDot = 2 };
 enum FillStyleConstants : int { vbFSSolid = 0, vbFSTransparent = 1 };
 
+// A background picture, and with it, when made ahead (on any thread), the
+// image a surface of `image`'s size and `backColor` starts from: the picture
+// unscaled at the top left on the back colour.
+struct Ground {
+    QImage picture;
+    QImage image;
+    int32_t backColor = 0;
+};
+Ground PaintGround(const QImage& picture, const QSize& size, int32_t backColor);
+
 class DrawingSurface {
 public:
     // `view` is repainted after each drawing method; it may be null.
@@ -77,6 +87,9 @@ public:
     // clears the drawing to it (Cls).
     const QImage& Picture() const { return mPicture; }
     void SetPicture(const QImage& picture);
+    // The same with a ground made ahead; one made for another size or back
+    // colour is not used.
+    void SetPicture(Ground ground);
 
     // The kept drawing back to the picture (BackColor where it does not
     // reach); the current position back to (0, 0).
@@ -111,6 +124,8 @@ public:
 
     // The kept image the widget shows.
     const QImage& Image() const;
+    // Its size in pixels.
+    QSize SurfaceSize() const { return mSize; }
     // Gives the kept image a new client size: the drawing stays where the two
     // overlap, the rest shows the background.
     void ResizeSurface(const QSize& pixels);
@@ -139,6 +154,7 @@ private:
     QImage& image();
     win32::DeviceContext& dc();
     void paintBackground() const;
+    void cleared();
     void syncDeviceContext();
     void changed();
     void changedWhole();

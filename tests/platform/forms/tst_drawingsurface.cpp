@@ -80,6 +80,8 @@ private slots:
     void circleLandsTheSameWhereverDrawnBefore();
     void clsRestoresThePicture();
     void newPictureClearsTheDrawing();
+    void aGroundMadeAheadIsWhatTheSurfacePaints_data();
+    void aGroundMadeAheadIsWhatTheSurfacePaints();
     void resizeKeepsWhatWasDrawn_data();
     void resizeKeepsWhatWasDrawn();
     void resizedBackgroundShowsTheLastOne_data();
@@ -395,6 +397,53 @@ void TestDrawingSurface::newPictureClearsTheDrawing()
     const QImage next = Gradient(SurfaceSize).mirrored(true, false);
     s.surface.SetPicture(next);
     QCOMPARE(s.surface.Image(), next);
+}
+
+void TestDrawingSurface::aGroundMadeAheadIsWhatTheSurfacePaints_data()
+{
+    QTest::addColumn<QSize>("groundSize");
+    QTest::addColumn<int32_t>("groundColour");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("made for the surface") << SurfaceSize << Green << true;
+    QTest::newRow("for another size") << SurfaceSize + QSize(1, 0) << Green << false;
+    QTest::newRow("for another back colour") << SurfaceSize << Blue << false;
+    QTest::newRow("without an image") << QSize() << Green << false;
+}
+
+// A ground is taken only where it shows what the surface would paint itself,
+// and the surface then draws and clears as over its own.
+void TestDrawingSurface::aGroundMadeAheadIsWhatTheSurfacePaints()
+{
+    QFETCH(QSize, groundSize);
+    QFETCH(int32_t, groundColour);
+    QFETCH(bool, taken);
+    const QImage picture = Gradient(QSize(25, 20));
+    DrawingSurface own;
+    own.SetScaleMode(forms::vbPixels);
+    own.ResizeSurface(SurfaceSize);
+    own.SetBackColor(Green);
+    own.SetPicture(picture);
+    DrawingSurface surface;
+    surface.SetScaleMode(forms::vbPixels);
+    surface.ResizeSurface(SurfaceSize);
+    surface.SetBackColor(Green);
+    surface.PSet(3, 3, Red);
+    surface.SetCurrentX(12);
+    const uint64_t clears = surface.ClearCount();
+
+    forms::Ground ground = groundSize.isValid() ? forms::PaintGround(picture, groundSize, groundColour)
+                                                : forms::Ground{picture, QImage(), groundColour};
+    const qint64 groundKey = ground.image.cacheKey();
+    surface.SetPicture(std::move(ground));
+    QCOMPARE(surface.Image().cacheKey() == groundKey, taken);
+    QCOMPARE(surface.Image(), own.Image());
+    QCOMPARE(surface.ClearCount(), clears + 1);
+    QCOMPARE(surface.CurrentX(), 0.0);
+
+    surface.PSet(30, 25, Red);
+    QCOMPARE(surface.Point(30, 25), Red);
+    surface.Cls();
+    QCOMPARE(surface.Image(), own.Image());
 }
 
 void TestDrawingSurface::resizeKeepsWhatWasDrawn_data()
