@@ -6,16 +6,9 @@
 #include "win32/Colours.h"
 
 #include <QMouseEvent>
-#include <QVariant>
 #include <QWidget>
 
 namespace forms {
-
-namespace {
-
-const char* const LightweightProperty = "formsLightweight";
-
-} // namespace
 
 Control::Control(QWidget* self)
     : mSelf(*self)
@@ -51,17 +44,23 @@ void Control::SetToolTipText(const QString& text) { mSelf.setToolTip(text); }
 
 void Control::stackAsLightweight()
 {
-    mSelf.setProperty(LightweightProperty, true);
+    mLightweight = true;
     if (!mSelf.parentWidget())
         return;
     // A container's children are kept in stacking order, lowest first.
     for (QObject* child : mSelf.parentWidget()->children()) {
         auto* sibling = qobject_cast<QWidget*>(child);
-        if (sibling && sibling != &mSelf && !sibling->isWindow() && !sibling->property(LightweightProperty).toBool()) {
+        if (sibling && sibling != &mSelf && !sibling->isWindow() && !isLightweight(sibling)) {
             mSelf.stackUnder(sibling);
             return;
         }
     }
+}
+
+bool Control::isLightweight(const QWidget* widget)
+{
+    const auto* control = dynamic_cast<const Control*>(widget);
+    return control && control->mLightweight;
 }
 
 void Control::setRoleColour(QPalette::ColorRole role, int32_t colour, bool greyedWhenDisabled)

@@ -63,9 +63,12 @@ protected:
     void setRoleColour(QPalette::ColorRole role, int32_t colour, bool greyedWhenDisabled);
 
 private:
+    static bool isLightweight(const QWidget* widget);
+
     QWidget& mSelf;
     MousePointerSetting mPointer;
     Placement mPlacement;
+    bool mLightweight = false;
 };
 
 // The horizontal Qt alignment of an Alignment value; error 380 for others.
