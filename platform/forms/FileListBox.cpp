@@ -3,22 +3,35 @@
 #include "vb/Error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <fnmatch.h>
 
 namespace forms {
 
 namespace {
 
-QStringList NameFilters(const QString& pattern)
+QList<QByteArray> Wildcards(const QString& pattern)
 {
-    QStringList filters;
+    QList<QByteArray> wildcards;
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString wildcard = part.trimmed();
         // The classic "*.*" also matches names without a dot.
-        filters << (wildcard == QLatin1String("*.*") ? QStringLiteral("*") : wildcard);
+        wildcards << QFile::encodeName(wildcard == QLatin1String("*.*") ? QStringLiteral("*") : wildcard);
     }
-    return filters;
+    return wildcards;
+}
+
+// Matched as the shell does, without regard to case; no pattern is compiled.
+bool MatchesAny(const QList<QByteArray>& wildcards, const QString& name)
+{
+    const QByteArray file = QFile::encodeName(name);
+    return std::any_of(wildcards.begin(), wildcards.end(), [&](const QByteArray& wildcard) {
+        return fnmatch(wildcard.constData(), file.constData(), FNM_CASEFOLD) == 0;
+    });
 }
 
 } // namespace
@@ -95,8 +108,10 @@ void FileListBox::fill()
 {
     const QSignalBlocker quiet(this);
     clear();
-    // QDir matches name filters without regard to case unless told otherwise.
-    addItems(QDir(mPath).entryList(NameFilters(mPattern), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const QList<QByteArray> wildcards = Wildcards(mPattern);
+    QStringList files = QDir(mPath).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files.removeIf([&](const QString& file) { return !MatchesAny(wildcards, file); });
+    addItems(files);
     // Set rather than left: the view would choose the first file on focus.
     setCurrentRow(-1);
 }

@@ -133,6 +133,7 @@ void TestLists::fileListMatchesThePattern_data()
     QTest::newRow("one kind, any case") << "*.jpg" << QStringList{"B.JPG", "c.Jpg"};
     QTest::newRow("three kinds") << "*.jpg; *.BMP ;*.gif" << QStringList{"a.gif", "B.JPG", "c.Jpg", "D.bmp"};
     QTest::newRow("every file") << "*.*" << QStringList{"a.gif", "B.JPG", "c.Jpg", "D.bmp", "e.txt", "readme"};
+    QTest::newRow("one character each") << "?.?MP;??.*" << QStringList{"D.bmp"};
     QTest::newRow("none") << "*.png" << QStringList{};
 }
 
