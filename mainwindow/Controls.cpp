@@ -63,7 +63,7 @@ forms::Image* ToolImage(QWidget* form, double left, double top, double width, do
 
 } // namespace
 
-void frmChart::CreateControls()
+void frmChart::CreateControls(std::future<std::vector<QImage>>& toolPictures)
 {
     CreateFieldFrame();
     CreateCodeBoxes();
@@ -71,7 +71,7 @@ void frmChart::CreateControls()
     CreatePaletteControls();
     CreateViewerControls();
     CreateAboutControls();
-    CreateToolButtons();
+    CreateToolButtons(toolPictures.get());
     CreateMenus();
 }
 
@@ -326,42 +326,64 @@ void frmChart::CreateAboutControls()
     ReDrawTimer->SetInterval(1);
 }
 
-void frmChart::CreateToolButtons()
+struct frmChart::ToolButton {
+    forms::Image* frmChart::*resting;
+    forms::Image* frmChart::*hover;
+    double left, top, width, height;
+    double hoverLeft, hoverTop, hoverWidth, hoverHeight;
+    const char* name;
+    const char* hoverName;
+    const char* toolTip;
+};
+
+const frmChart::ToolButton frmChart::ToolButtons[] = {
+    {&frmChart::imgADD, &frmChart::cmdADD, 8955, 840, 825, 360, 8955, 840, 825, 360, "imgADD", "cmdADD",
+     "Add to Custom Pallette"},
+    {&frmChart::imgExit, &frmChart::cmdExit, 9780, 5340, 420, 435, 9720, 5280, 540, 540, "imgExit", "cmdExit", "Exit"},
+    {&frmChart::imgPreset, &frmChart::cmdPreset, 8100, 5325, 600, 525, 8040, 5280, 705, 615, "imgPreset", "cmdPreset",
+     "Pallette"},
+    {&frmChart::imgCapture, &frmChart::cmdCapture, 6540, 5340, 480, 525, 6480, 5280, 615, 600, "imgCapture",
+     "cmdCapture", "Capture Full Screen"},
+    {&frmChart::imgHide, &frmChart::cmdHide, 9300, 5370, 390, 390, 9300, 5340, 450, 450, "imgHide", "cmdHide",
+     "Hide Me"},
+    {&frmChart::imgPicker, &frmChart::cmdPicker, 7560, 5340, 510, 525, 7500, 5280, 630, 600, "imgPicker", "cmdPicker",
+     "Capture Color"},
+    {&frmChart::imageLoad, &frmChart::cmdLoad, 0, 5400, 555, 525, 0, 5400, 600, 525, "imageLoad", "cmdLoad",
+     "Open File"},
+    {&frmChart::imgSave, &frmChart::cmdSave, 540, 5400, 525, 525, 600, 5325, 555, 585, "imgSave", "cmdSave",
+     "Save File"},
+    {&frmChart::imgCopy, &frmChart::cmdCopy, 1080, 5400, 495, 525, 1095, 5340, 540, 555, "imgCopy", "cmdCopy", "Copy"},
+    {&frmChart::imgPrint, &frmChart::cmdPrint, 1620, 5400, 495, 525, 1620, 5295, 615, 600, "imgPrint", "cmdPrint",
+     "Print"},
+    {&frmChart::imgRect, &frmChart::cmdRect, 7080, 5340, 435, 525, 7020, 5280, 555, 600, "imgRect", "cmdRect",
+     "Capture Rectangular Area"},
+    {&frmChart::imgHelp, &frmChart::cmdHelp, 8760, 5280, 465, 525, 8700, 5280, 540, 555, "imgHelp", "cmdHelp",
+     "Help/About"},
+};
+
+std::vector<QImage> frmChart::ReadToolPictures()
 {
-    struct Pair {
-        forms::Image** resting;
-        forms::Image** hover;
-        double left, top, width, height;
-        double hoverLeft, hoverTop, hoverWidth, hoverHeight;
-        const char* name;
-        const char* hoverName;
-        const char* toolTip;
-    };
-    const Pair pairs[] = {
-        {&imgADD, &cmdADD, 8955, 840, 825, 360, 8955, 840, 825, 360, "imgADD", "cmdADD", "Add to Custom Pallette"},
-        {&imgExit, &cmdExit, 9780, 5340, 420, 435, 9720, 5280, 540, 540, "imgExit", "cmdExit", "Exit"},
-        {&imgPreset, &cmdPreset, 8100, 5325, 600, 525, 8040, 5280, 705, 615, "imgPreset", "cmdPreset", "Pallette"},
-        {&imgCapture, &cmdCapture, 6540, 5340, 480, 525, 6480, 5280, 615, 600, "imgCapture", "cmdCapture",
-         "Capture Full Screen"},
-        {&imgHide, &cmdHide, 9300, 5370, 390, 390, 9300, 5340, 450, 450, "imgHide", "cmdHide", "Hide Me"},
-        {&imgPicker, &cmdPicker, 7560, 5340, 510, 525, 7500, 5280, 630, 600, "imgPicker", "cmdPicker", "Capture Color"},
-        {&imageLoad, &cmdLoad, 0, 5400, 555, 525, 0, 5400, 600, 525, "imageLoad", "cmdLoad", "Open File"},
-        {&imgSave, &cmdSave, 540, 5400, 525, 525, 600, 5325, 555, 585, "imgSave", "cmdSave", "Save File"},
-        {&imgCopy, &cmdCopy, 1080, 5400, 495, 525, 1095, 5340, 540, 555, "imgCopy", "cmdCopy", "Copy"},
-        {&imgPrint, &cmdPrint, 1620, 5400, 495, 525, 1620, 5295, 615, 600, "imgPrint", "cmdPrint", "Print"},
-        {&imgRect, &cmdRect, 7080, 5340, 435, 525, 7020, 5280, 555, 600, "imgRect", "cmdRect",
-         "Capture Rectangular Area"},
-        {&imgHelp, &cmdHelp, 8760, 5280, 465, 525, 8700, 5280, 540, 555, "imgHelp", "cmdHelp", "Help/About"},
-    };
-    for (const Pair& pair : pairs) {
-        *pair.resting = ToolImage(this, pair.left, pair.top, pair.width, pair.height);
-        *pair.hover = ToolImage(this, pair.hoverLeft, pair.hoverTop, pair.hoverWidth, pair.hoverHeight);
-        (*pair.resting)->SetPicture(FormPicture(QLatin1String(pair.name)));
+    std::vector<QImage> pictures;
+    for (const ToolButton& button : ToolButtons)
+        pictures.push_back(FormPicture(QLatin1String(button.name)));
+    return pictures;
+}
+
+void frmChart::CreateToolButtons(const std::vector<QImage>& pictures)
+{
+    for (size_t i = 0; i < std::size(ToolButtons); ++i) {
+        const ToolButton& button = ToolButtons[i];
+        forms::Image*& resting = this->*button.resting;
+        forms::Image*& hover = this->*button.hover;
+        resting = ToolImage(this, button.left, button.top, button.width, button.height);
+        hover = ToolImage(this, button.hoverLeft, button.hoverTop, button.hoverWidth, button.hoverHeight);
+        resting->SetPicture(pictures[i]);
         // A hover picture shows only under the pointer; it is decoded then.
-        const QString hover = FormPicturePath(QLatin1String(pair.hoverName));
-        (*pair.hover)->SetDeferredPicture(forms::ReadPictureSize(hover), [hover] { return forms::LoadPicture(hover); });
-        (*pair.hover)->SetToolTipText(QLatin1String(pair.toolTip));
-        (*pair.hover)->SetVisible(false);
+        const QString hoverPath = FormPicturePath(QLatin1String(button.hoverName));
+        hover->SetDeferredPicture(forms::ReadPictureSize(hoverPath),
+                                  [hoverPath] { return forms::LoadPicture(hoverPath); });
+        hover->SetToolTipText(QLatin1String(button.toolTip));
+        hover->SetVisible(false);
     }
     imgADD->SetVisible(false);
 }

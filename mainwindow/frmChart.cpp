@@ -15,10 +15,12 @@ frmChart& frmChart::Get()
 
 frmChart::frmChart()
 {
-    // The Pantone table is read, and the picker view's background decoded and
-    // laid on the back colour, while the controls are made; where no thread
-    // can be started, when they are needed.
+    // The Pantone table is read, the tool buttons' pictures decoded, and the
+    // picker view's background decoded and laid on the back colour, while the
+    // controls are made; where no thread can be started, when they are needed.
     ReadPantoneAhead();
+    std::future<std::vector<QImage>> toolPictures = std::async(std::launch::async | std::launch::deferred,
+                                                               &frmChart::ReadToolPictures);
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
     // The ground of the areas the background pictures leave for drawing.
@@ -29,7 +31,7 @@ frmChart::frmChart()
         [file = vb::ProgramFile(QStringLiteral("/Images/main1.jpg")), size = SurfaceSize(), colour = BackColor()] {
             return forms::PaintGround(forms::LoadPicture(file), size, colour);
         });
-    CreateControls();
+    CreateControls(toolPictures);
     ConnectHandlers();
     SetPickerCanvas(this);
     SetIcon(ProgramIcon());

@@ -19,8 +19,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // How a press on the drawing surface is read (frmChart::Mode).
 enum ModeConstants : int32_t { ModePicker = 0, ModeBrowse = 1, ModeCustom = 2, ModeSafe = 3 };
@@ -181,13 +183,17 @@ private:
         (controls->SetVisible(visible), ...);
     }
 
-    // mainwindow/Controls.cpp: the controls, created and placed
-    void CreateControls();
+    // mainwindow/Controls.cpp: the controls, created and placed; the tool
+    // buttons' resting pictures are given in their order
+    struct ToolButton;
+    static const ToolButton ToolButtons[];
+    static std::vector<QImage> ReadToolPictures();
+    void CreateControls(std::future<std::vector<QImage>>& toolPictures);
     void CreateFieldFrame();
     void CreateCodeBoxes();
     void CreateColourControls();
     void CreatePaletteControls();
-    void CreateToolButtons();
+    void CreateToolButtons(const std::vector<QImage>& pictures);
     void CreateViewerControls();
     void CreateAboutControls();
     void CreateMenus();
