@@ -8,6 +8,8 @@
 #include "vb/Error.h"
 #include "winmm/Sound.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int32_t ErrInvalidUseOfNull = 94;
@@ -40,16 +42,20 @@ void frmChart::ReadPantoneAhead()
 
 void frmChart::LoadPantoneCbo()
 {
+    // The names go into the list in one change; those read before a failure
+    // are listed before it is told.
+    QStringList read;
     try {
         ado::Recordset names;
         names.Open(PantoneNamesQuery, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
         while (!names.EndOfFile()) {
-            cboPantone->AddItem(NameText(names.Fields(QStringLiteral("Pantonenam"))));
+            read << NameText(names.Fields(QStringLiteral("Pantonenam")));
             names.MoveNext();
         }
+        cboPantone->AddItems(std::exchange(read, {}));
         names.Close();
     } catch (const vb::Error& e) {
-        // The names added so far stay in the list.
+        cboPantone->AddItems(read);
         forms::MsgBox(QStringLiteral("Error loading Pantone combo box!\r\n") + QString::number(e.number())
                           + QStringLiteral(" - ") + e.description(),
                       forms::vbOKOnly, QStringLiteral("Tintovane"));

@@ -72,11 +72,11 @@ void ComboBox::SetStyle(int style)
     });
 }
 
-void ComboBox::AddItem(const QString& item)
+void ComboBox::AddItems(const QStringList& items)
 {
     const int index = currentIndex();
     const QString text = currentText();
-    addItem(item);
+    insertItems(count(), items);
     // Qt chooses the first item added to an empty list.
     if (currentIndex() != index) {
         setCurrentIndex(index);

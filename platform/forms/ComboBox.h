@@ -24,7 +24,9 @@ public:
     void SetStyle(int style);
 
     // Adds an item at the end; ListIndex and Text stay as they are.
-    void AddItem(const QString& item);
+    void AddItem(const QString& item) { AddItems({item}); }
+    // The same for many, in one change of the list.
+    void AddItems(const QStringList& items);
     // Removes every item; ListIndex becomes -1 and Text empty.
     void Clear() { clear(); }
     int ListCount() const { return count(); }

@@ -59,6 +59,7 @@ struct Box {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QStringList cuesBefore;
+    QStringList namesListed;
 };
 
 // Closes every message box shown while it lives, by its OK button.
@@ -77,7 +78,8 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        boxes << Box{box->text(), box->windowTitle(), box->icon(), int(box->buttons().size()), CuesAskedFor()};
+        boxes << Box{box->text(),    box->windowTitle(), box->icon(), int(box->buttons().size()),
+                     CuesAskedFor(), ListedNames()};
         box->button(QMessageBox::Ok)->click();
     }
     QTimer mPoll;
@@ -231,6 +233,7 @@ void TestPantone::aListThatFailsKeepsItsNames()
     QCOMPARE(boxes[0].title, QStringLiteral("Tintovane"));
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(boxes[0].buttons, 1);
+    QCOMPARE(boxes[0].namesListed, tenNames);
     QVERIFY(!boxes[0].cuesBefore.contains(QStringLiteral("BOING")));
     QCOMPARE(cues, QStringList{QStringLiteral("BOING")});
 }
