@@ -40,10 +40,12 @@ run_tests() {
 }
 run_tests build
 # Any sanitizer report fails its test; the suppressions name leaks inside
-# system libraries only. LeakSanitizer's own stop-the-world tracer now and
-# then crashes at exit on a loaded machine ("Tracer caught signal 11"), which
-# is no report: only then are the failed tests run once more.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# system libraries only. LeakSanitizer's stop-the-world tracer crashed at exit
+# on a loaded machine ("Tracer caught signal 11") reading a stale record of the
+# main thread's dynamic TLS; with __tls_get_addr untracked it scans static TLS
+# only. Should the tracer crash all the same, which is no report, the failed
+# tests are run once more.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 asan_log=$XDG_RUNTIME_DIR/asan-tests.log
