@@ -46,12 +46,25 @@ protected:
 
 private:
     void fitCaption();
+    QRect captionInk() const;
+
+    // What the caption's pixels were found for.
+    struct InkKey {
+        QString text;
+        QFont font;
+        QSize size;
+        int flags = 0;
+        bool enabled = true;
+        bool operator==(const InkKey&) const = default;
+    };
 
     int32_t mBackColor;
     int32_t mForeColor;
     int mAlignment;
     bool mOpaque = true;
     bool mAutoSize = false;
+    mutable InkKey mInkKey;
+    mutable QRect mInk;
 };
 
 } // namespace forms

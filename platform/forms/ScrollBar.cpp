@@ -92,14 +92,16 @@ void ScrollBar::apply(int min, int max, int value)
         raiseChange();
 }
 
-// A new value moves the thumb within the track; the arrows stay as they are
-// unless the value reaches or leaves an end, where a style may draw them apart.
+// A new value moves the thumb within the track: only where it was and where
+// it is now change, for the track's pattern lies on the bar, not on the
+// thumb. The arrows stay as they are unless the value reaches or leaves an
+// end, where a style may draw them apart.
 void ScrollBar::sliderChange(SliderChange change)
 {
     const int drawn = std::exchange(mDrawnValue, value());
     const auto atEnd = [this](int value) { return value == minimum() || value == maximum(); };
     if (change == SliderValueChange && !atEnd(drawn) && !atEnd(value()))
-        update(grooveRect(styleOption()));
+        update(QRegion(thumbRect(drawn)) + thumbRect(value()));
     else
         QScrollBar::sliderChange(change);
 }
@@ -141,6 +143,13 @@ QStyleOptionSlider ScrollBar::styleOption() const
 QRect ScrollBar::grooveRect(const QStyleOptionSlider& option) const
 {
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+}
+
+QRect ScrollBar::thumbRect(int value) const
+{
+    QStyleOptionSlider option = styleOption();
+    option.sliderValue = option.sliderPosition = value;
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
 void ScrollBar::userMoved()

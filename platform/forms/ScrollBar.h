@@ -56,6 +56,8 @@ private:
     void raiseChange();
     QStyleOptionSlider styleOption() const;
     QRect grooveRect(const QStyleOptionSlider& option) const;
+    // Where the thumb lies for a value of Qt's range.
+    QRect thumbRect(int value) const;
 
     int mMin = 0;
     int mMax = 32767;

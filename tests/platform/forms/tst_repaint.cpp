@@ -1,7 +1,9 @@
 // What the screen shows of a control after it changed is what Qt's own
 // Windows style draws for the control in its new state, painted whole: the
-// scroll bar repaints only its track, text boxes copy their frames, labels
-// fill their own background, and none may leave a stale or different pixel.
+// scroll bar repaints only where its thumb was and is, text boxes copy their
+// frames, labels fill their own background inside their border, a caption
+// over a changed swatch draws its text only where the repaint meets it, and
+// none may leave a stale or different pixel.
 
 #include "ControlsTesting.h"
 #include "OnScreen.h"
@@ -108,42 +110,48 @@ class TestRepaint : public QObject {
 private slots:
     void theScreenShowsTheWholeControl_data();
     void theScreenShowsTheWholeControl();
+    void aCaptionOverARecolouredSwatchShowsWhole_data();
+    void aCaptionOverARecolouredSwatchShowsWhole();
 };
 
 void TestRepaint::theScreenShowsTheWholeControl_data()
 {
     QTest::addColumn<MakeControl>("make");
     QTest::addColumn<ChangeControl>("change");
-    // Whether the change repaints less than the whole control.
-    QTest::addColumn<bool>("partly");
-    QTest::newRow("thumb along the track") << Bar(Qt::Horizontal, 0, 100, 40) << BarTo(60) << true;
-    QTest::newRow("thumb along a vertical track") << Bar(Qt::Vertical, 0, 100, 40) << BarTo(60) << true;
-    QTest::newRow("thumb along a backwards track") << Bar(Qt::Horizontal, 100, 0, 40) << BarTo(60) << true;
-    QTest::newRow("thumb to the end") << Bar(Qt::Horizontal, 0, 100, 40) << BarTo(100) << false;
-    QTest::newRow("thumb from the start") << Bar(Qt::Horizontal, 0, 100, 0) << BarTo(50) << false;
-    QTest::newRow("recoloured swatch") << Swatch({}) << Recolour(0x0080FF) << false;
-    QTest::newRow("recoloured label") << Swatch("New") << Recolour(0xFF8000) << false;
-    QTest::newRow("new text") << Box([](forms::TextBox&) {}) << WriteText("0x0000FF80") << false;
+    // The most of the control's pixels the change may repaint; a whole
+    // control (1) must be repainted whole.
+    QTest::addColumn<double>("share");
+    // The two places of the thumb, not the track between them.
+    QTest::newRow("thumb along the track") << Bar(Qt::Horizontal, 0, 100, 40) << BarTo(60) << 0.25;
+    QTest::newRow("thumb along a vertical track") << Bar(Qt::Vertical, 0, 100, 40) << BarTo(60) << 0.25;
+    QTest::newRow("thumb along a backwards track") << Bar(Qt::Horizontal, 100, 0, 40) << BarTo(60) << 0.25;
+    QTest::newRow("thumb a step along") << Bar(Qt::Horizontal, 0, 100, 40) << BarTo(41) << 0.25;
+    QTest::newRow("thumb to the end") << Bar(Qt::Horizontal, 0, 100, 40) << BarTo(100) << 1.0;
+    QTest::newRow("thumb from the start") << Bar(Qt::Horizontal, 0, 100, 0) << BarTo(50) << 1.0;
+    // Inside the border.
+    QTest::newRow("recoloured swatch") << Swatch({}) << Recolour(0x0080FF) << 0.8;
+    QTest::newRow("recoloured label") << Swatch("New") << Recolour(0xFF8000) << 0.8;
+    QTest::newRow("new text") << Box([](forms::TextBox&) {}) << WriteText("0x0000FF80") << 1.0;
     QTest::newRow("coloured box") << Box([](forms::TextBox& box) {
         box.SetBackColor(0x0080FF);
         box.SetForeColor(0xFF0000);
-    }) << WriteText("&H80FF00") << false;
+    }) << WriteText("&H80FF00") << 1.0;
     QTest::newRow("box without a border")
-        << Box([](forms::TextBox& box) { box.SetBorderStyle(0); }) << WriteText("#FF8000") << false;
+        << Box([](forms::TextBox& box) { box.SetBorderStyle(0); }) << WriteText("#FF8000") << 1.0;
     QTest::newRow("disabled box") << Box([](forms::TextBox& box) { box.SetEnabled(false); })
-                                  << WriteText("RGB(1, 2, 3)") << false;
+                                  << WriteText("RGB(1, 2, 3)") << 1.0;
     QTest::newRow("locked box") << Box([](forms::TextBox& box) { box.SetLocked(true); }) << WriteText("16744448")
-                                << false;
+                                << 1.0;
     QTest::newRow("text wider than the box")
         << Box([](forms::TextBox& box) { box.SetAlignment(forms::vbRightJustify); })
-        << WriteText("COLOR_BTNHIGHLIGHT, COLOR_3DHILIGHT, COLOR_3DHIGHLIGHT") << false;
+        << WriteText("COLOR_BTNHIGHLIGHT, COLOR_3DHILIGHT, COLOR_3DHIGHLIGHT") << 1.0;
 }
 
 void TestRepaint::theScreenShowsTheWholeControl()
 {
     QFETCH(MakeControl, make);
     QFETCH(ChangeControl, change);
-    QFETCH(bool, partly);
+    QFETCH(double, share);
     forms::Form form;
     form.Move(0, 0, 5000, 3000);
     QWidget* control = make(form);
@@ -158,7 +166,56 @@ void TestRepaint::theScreenShowsTheWholeControl()
     const QImage whole = PaintedWhole(make, change);
     QVERIFY(whole != before);
     QTRY_COMPARE(OnScreen(*control), whole);
-    QCOMPARE(painted.area != QRegion(control->rect()), partly);
+    if (share == 1.0) {
+        QCOMPARE(painted.area, QRegion(control->rect()));
+    } else {
+        qint64 pixels = 0;
+        for (const QRect& rect : painted.area)
+            pixels += qint64(rect.width()) * rect.height();
+        QVERIFY2(
+            pixels <= share * control->width() * control->height(),
+            qPrintable(
+                QStringLiteral("%1 of %2 pixels repainted").arg(pixels).arg(control->width() * control->height())));
+    }
+}
+
+void TestRepaint::aCaptionOverARecolouredSwatchShowsWhole_data()
+{
+    // The caption's rows that lie over the swatch.
+    QTest::addColumn<int>("overlap");
+    QTest::newRow("over the border and a row inside") << 3;
+    QTest::newRow("through the caption's letters") << 9;
+}
+
+// The caption repaints where the swatch beneath it changed: the screen shows
+// both as a twin window, never shown, painted whole.
+void TestRepaint::aCaptionOverARecolouredSwatchShowsWhole()
+{
+    QFETCH(int, overlap);
+    const auto make = [overlap](forms::Form& form, int32_t colour) {
+        form.Move(0, 0, 5000, 3000);
+        auto* swatch = new forms::Label(&form);
+        swatch->Move(150, 150, 825, 345);
+        swatch->SetBorderStyle(1);
+        swatch->SetBackColor(colour);
+        auto* caption = new forms::Label(&form);
+        caption->Move(150, 150 + 345 - overlap * 15, 825, 180);
+        caption->SetCaption(QStringLiteral("Old"));
+        caption->SetBackStyle(0);
+        return swatch;
+    };
+    const QRect area(10, 10, 55, 23 + 12 - overlap);
+    forms::Form form;
+    forms::Label* swatch = make(form, 0x00FFFFFF);
+    QVERIFY(ShowActive(form));
+    const QImage before = OnScreen(form, area);
+
+    swatch->SetBackColor(0x0080FF);
+    forms::Form twin;
+    make(twin, 0x0080FF);
+    const QImage whole = twin.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(whole != before);
+    QTRY_COMPARE(OnScreen(form, area), whole);
 }
 
 QTEST_MAIN(TestRepaint)
