@@ -58,8 +58,6 @@ void frmChart::ConnectPicker()
     Label2->DblClick = [this] { Label2_DblClick(); };
     lblSelColor->Click = [this] { lblSelColor_Click(); };
     ConnectEntryFields();
-    // The pointer of the window's design for picking in the field.
-    SetMouseIcon(forms::LoadCursorFile(QStringLiteral(":/design/Picker.cur")));
 }
 
 void frmChart::DrawMarks()

@@ -8,17 +8,20 @@
 #include "win32/ShellNotify.h"
 #include "winmm/Sound.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 
-QIcon frmChart::ProgramIcon()
+#include <utility>
+#include <vector>
+
+std::vector<QImage> frmChart::ProgramIconSizes()
 {
     // Three overlapping discs of red, green and blue on a white tile.
-    QIcon icon;
+    std::vector<QImage> sizes;
     for (int size : {16, 22, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QColor(0x56, 0x78, 0xA8));
         painter.setBrush(Qt::white);
@@ -33,9 +36,9 @@ QIcon frmChart::ProgramIcon()
             painter.drawEllipse(centres[i], r, r);
         }
         painter.end();
-        icon.addPixmap(pixmap);
+        sizes.push_back(std::move(image));
     }
-    return icon;
+    return sizes;
 }
 
 void frmChart::ConnectTray()

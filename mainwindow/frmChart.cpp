@@ -1,9 +1,13 @@
 #include "mainwindow/frmChart.h"
 
 #include "colour/Notation.h"
+#include "forms/MousePointer.h"
 #include "forms/Picture.h"
 #include "vb/App.h"
 #include "vb/Error.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <future>
 
@@ -13,14 +17,21 @@ frmChart& frmChart::Get()
     return *chart;
 }
 
+struct frmChart::WindowLook {
+    forms::CursorPicture picker;
+    std::vector<QImage> icon;
+};
+
 frmChart::frmChart()
 {
-    // The Pantone table is read, the tool buttons' pictures decoded, and the
-    // picker view's background decoded and laid on the back colour, while the
-    // controls are made; where no thread can be started, when they are needed.
+    // The Pantone table is read, the tool buttons' pictures and the window's
+    // pointer decoded, its icon painted, and the picker view's background
+    // decoded and laid on the back colour, while the controls are made; where
+    // no thread can be started, when they are needed.
     ReadPantoneAhead();
     std::future<std::vector<QImage>> toolPictures = std::async(std::launch::async | std::launch::deferred,
                                                                &frmChart::ReadToolPictures);
+    std::future<WindowLook> look = std::async(std::launch::async | std::launch::deferred, &frmChart::ReadWindowLook);
     SetCaption(QStringLiteral(" Tintovane 2.1"));
     SetScaleMode(forms::vbPixels);
     // The ground of the areas the background pictures leave for drawing.
@@ -34,9 +45,24 @@ frmChart::frmChart()
     CreateControls(toolPictures);
     ConnectHandlers();
     SetPickerCanvas(this);
-    SetIcon(ProgramIcon());
+    ShowWindowLook(look.get());
     // The look of the window's design: the picker view's background.
     SetBackground([&] { return background.get(); });
+}
+
+frmChart::WindowLook frmChart::ReadWindowLook()
+{
+    return {forms::ReadCursorFile(QStringLiteral(":/design/Picker.cur")), ProgramIconSizes()};
+}
+
+void frmChart::ShowWindowLook(const WindowLook& look)
+{
+    // The pointer of the window's design for picking in the field.
+    SetMouseIcon(forms::MakeCursor(look.picker));
+    QIcon icon;
+    for (const QImage& size : look.icon)
+        icon.addPixmap(QPixmap::fromImage(size));
+    SetIcon(icon);
 }
 
 void frmChart::ConnectHandlers()

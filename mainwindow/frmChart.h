@@ -188,6 +188,10 @@ private:
     struct ToolButton;
     static const ToolButton ToolButtons[];
     static std::vector<QImage> ReadToolPictures();
+    // The window's picking pointer and its icon, read and painted on any thread.
+    struct WindowLook;
+    static WindowLook ReadWindowLook();
+    void ShowWindowLook(const WindowLook& look);
     void CreateControls(std::future<std::vector<QImage>>& toolPictures);
     void CreateFieldFrame();
     void CreateCodeBoxes();
@@ -481,7 +485,7 @@ private:
     void Form_Activate() override;
 
     // mainwindow/Tray.cpp: hiding behind the tray icon
-    static QIcon ProgramIcon();
+    static std::vector<QImage> ProgramIconSizes();
     void ConnectTray();
     void cmdHide_Click();
     void Form_Resize() override;

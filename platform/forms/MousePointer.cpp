@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -81,11 +83,17 @@ void MousePointerSetting::apply() const
         mWidget.unsetCursor();
 }
 
-QCursor LoadCursorFile(const QString& path)
+CursorPicture ReadCursorFile(const QString& path)
 {
-    const QImage image = LoadPicture(path);
-    const QPoint hotSpot = HotSpot(path);
-    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    QImage image = LoadPicture(path);
+    return {std::move(image), HotSpot(path)};
 }
+
+QCursor MakeCursor(const CursorPicture& picture)
+{
+    return QCursor(QPixmap::fromImage(picture.image), picture.hotSpot.x(), picture.hotSpot.y());
+}
+
+QCursor LoadCursorFile(const QString& path) { return MakeCursor(ReadCursorFile(path)); }
 
 } // namespace forms

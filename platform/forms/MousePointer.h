@@ -5,6 +5,8 @@
 #include "Screen.h"
 
 #include <QCursor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -45,8 +47,17 @@ private:
     std::optional<QCursor> mIcon;
 };
 
-// The cursor in a Windows .cur file, with the hot spot the file names. Raises
-// error 53 when there is no such file and 481 when it holds no cursor.
+// The picture and hot spot of a Windows .cur file, which any thread may read.
+// Raises error 53 when there is no such file and 481 when it holds no cursor.
+struct CursorPicture {
+    QImage image;
+    QPoint hotSpot;
+};
+CursorPicture ReadCursorFile(const QString& path);
+QCursor MakeCursor(const CursorPicture& picture);
+
+// The cursor in a Windows .cur file, with the hot spot the file names; errors
+// as ReadCursorFile.
 QCursor LoadCursorFile(const QString& path);
 
 } // namespace forms
