@@ -98,7 +98,7 @@ QRect Label::captionInk() const
     if (frameWidth() != 0)
         return rect();
     const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    InkKey key{text(), font(), size(), flags, isEnabled()};
+    InkKey key{text(), font(), size(), flags, isEnabled(), style()};
     if (key == mInkKey)
         return mInk;
     QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);

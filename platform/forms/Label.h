@@ -55,6 +55,7 @@ private:
         QSize size;
         int flags = 0;
         bool enabled = true;
+        const QStyle* style = nullptr;
         bool operator==(const InkKey&) const = default;
     };
 
