@@ -5,6 +5,8 @@
 #include "vb/App.h"
 #include "vb/Error.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 #include <new>
@@ -17,9 +19,11 @@ namespace {
 bool gEnding = false;
 int gExitCode = 0;
 
-// Fontconfig reads its configuration on first use, and the first text of a
-// window would wait for it; it is read beside Qt's own start instead.
-std::jthread& FontConfigReader()
+// Fontconfig reads its configuration on first use, and Qt lists the
+// system's fonts the first time it matches one: the first text of a window
+// would wait for both. The configuration is read beside Qt's own start, the
+// list made beside the rest of the program's.
+std::jthread& FontReader()
 {
     static std::jthread reader;
     return reader;
@@ -35,14 +39,21 @@ void InitApplication()
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // The classic controls: flat bevels, cheap to repaint on every picker move.
     QApplication::setStyle(new ClassicStyle);
-    FontConfigReader() = std::jthread([] { FcInit(); });
+    FontReader() = std::jthread([] { FcInit(); });
 }
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    if (FontConfigReader().joinable())
-        FontConfigReader().join();
+    if (FontReader().joinable())
+        FontReader().join();
+    FontReader() = std::jthread([] { QFontDatabase::families(); });
+}
+
+Application::~Application()
+{
+    if (FontReader().joinable())
+        FontReader().join();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

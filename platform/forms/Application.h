@@ -25,6 +25,7 @@ constexpr int kRuntimeErrorExit = 1;
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
