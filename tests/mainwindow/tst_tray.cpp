@@ -130,7 +130,9 @@ void ChooseItem(QMenu& menu, QAction* item)
 }
 
 // The tray menu runs its own event loop until it closes: what the user does
-// in it is done from inside that loop, once `menu` is up.
+// in it is done from inside that loop, once `menu` is up. The timer goes only
+// after: QTest::qWait deletes what was left for deletion, and this handler
+// belongs to the timer.
 void WhenUp(QMenu* menu, std::function<void()> then)
 {
     auto* poll = new QTimer;
@@ -138,8 +140,8 @@ void WhenUp(QMenu* menu, std::function<void()> then)
         if (QApplication::activePopupWidget() != menu)
             return;
         poll->stop();
-        poll->deleteLater();
         then();
+        poll->deleteLater();
     });
     poll->start(50);
 }
