@@ -100,10 +100,12 @@ void ScrollBar::sliderChange(SliderChange change)
 {
     const int drawn = std::exchange(mDrawnValue, value());
     const auto atEnd = [this](int value) { return value == minimum() || value == maximum(); };
-    if (change == SliderValueChange && !atEnd(drawn) && !atEnd(value()))
-        update(QRegion(thumbRect(drawn)) + thumbRect(value()));
-    else
+    if (change == SliderValueChange && !atEnd(drawn) && !atEnd(value())) {
+        const QStyleOptionSlider option = styleOption();
+        update(QRegion(thumbRect(option, drawn)) + thumbRect(option, value()));
+    } else {
         QScrollBar::sliderChange(change);
+    }
 }
 
 // The track alone is drawn, not the arrows clipped away, when nothing of the
@@ -145,9 +147,8 @@ QRect ScrollBar::grooveRect(const QStyleOptionSlider& option) const
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
 }
 
-QRect ScrollBar::thumbRect(int value) const
+QRect ScrollBar::thumbRect(QStyleOptionSlider option, int value) const
 {
-    QStyleOptionSlider option = styleOption();
     option.sliderValue = option.sliderPosition = value;
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }

@@ -57,7 +57,7 @@ private:
     QStyleOptionSlider styleOption() const;
     QRect grooveRect(const QStyleOptionSlider& option) const;
     // Where the thumb lies for a value of Qt's range.
-    QRect thumbRect(int value) const;
+    QRect thumbRect(QStyleOptionSlider option, int value) const;
 
     int mMin = 0;
     int mMax = 32767;
