@@ -5,6 +5,7 @@
 #include "vb/App.h"
 #include "vb/Error.h"
 
+#include <QDBusConnection>
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
@@ -29,6 +30,16 @@ std::jthread& FontReader()
     return reader;
 }
 
+// Qt's accessibility bridge connects to the session bus when the first
+// control is given a text, and waits for the bus's answer there. The
+// connection is opened beside the rest of the start instead; the bridge then
+// takes the one already made.
+std::jthread& BusOpener()
+{
+    static std::jthread opener;
+    return opener;
+}
+
 } // namespace
 
 void InitApplication()
@@ -48,12 +59,14 @@ Application::Application(int& argc, char** argv)
     if (FontReader().joinable())
         FontReader().join();
     FontReader() = std::jthread([] { QFontDatabase::families(); });
+    BusOpener() = std::jthread([] { QDBusConnection::sessionBus(); });
 }
 
 Application::~Application()
 {
-    if (FontReader().joinable())
-        FontReader().join();
+    for (std::jthread* helper : {&FontReader(), &BusOpener()})
+        if (helper->joinable())
+            helper->join();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
