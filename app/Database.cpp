@@ -9,15 +9,37 @@
 QString gDatabasePath;
 std::unique_ptr<ado::Connection> gConnection;
 
+namespace {
+
+QString DatabaseFile() { return vb::ProgramFile(QStringLiteral("\\PantoneConv.mdb")); }
+
+// The MDBTools driver reads the Access file; it takes no user or password.
+QString ConnectionTo(const QString& file)
+{
+    return QStringLiteral("Driver={MDBTools};DBQ=") + file + QStringLiteral(";Uid=;Pwd=;");
+}
+
+// Opening beside the start, until ConnectDatabase takes it as gConnection.
+std::unique_ptr<ado::Connection>& ConnectionAhead()
+{
+    static std::unique_ptr<ado::Connection> connection;
+    return connection;
+}
+
+} // namespace
+
+void OpenDatabaseAhead()
+{
+    ConnectionAhead() = std::make_unique<ado::Connection>();
+    ConnectionAhead()->OpenAhead(ConnectionTo(DatabaseFile()));
+}
+
 void ConnectDatabase()
 {
     try {
-        gDatabasePath = vb::ProgramFile(QStringLiteral("\\PantoneConv.mdb"));
-        // The MDBTools driver reads the Access file; it takes no user or password.
-        const QString connect = QStringLiteral("Driver={MDBTools};DBQ=") + gDatabasePath
-            + QStringLiteral(";Uid=;Pwd=;");
-        gConnection = std::make_unique<ado::Connection>();
-        gConnection->ConnectionString = connect;
+        gDatabasePath = DatabaseFile();
+        gConnection = ConnectionAhead() ? std::move(ConnectionAhead()) : std::make_unique<ado::Connection>();
+        gConnection->ConnectionString = ConnectionTo(gDatabasePath);
         gConnection->Open({}, {}, {}, -1);
     } catch (const vb::Error& e) {
         ReportDatabaseFailure(e.description());

@@ -11,6 +11,11 @@ extern QString gDatabasePath;
 // Open from ConnectDatabase to the main window's closing step.
 extern std::unique_ptr<ado::Connection> gConnection;
 
+// Starts opening a connection to the Pantone database beside the rest of the
+// start, before the application object exists. ConnectDatabase takes it as
+// gConnection; a program that ends before then never has one.
+void OpenDatabaseAhead();
+
 // Opens gConnection on the Pantone database; on failure reports it and ends
 // the program.
 void ConnectDatabase();

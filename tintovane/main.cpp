@@ -1,11 +1,13 @@
 #include "tintovane/Main.h"
 
+#include "app/Database.h"
 #include "forms/Application.h"
 #include "vb/App.h"
 
 int main(int argc, char** argv)
 {
     forms::InitApplication();
+    OpenDatabaseAhead();
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
     try {

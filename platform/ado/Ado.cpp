@@ -205,26 +205,40 @@ Connection::Connection()
 {
 }
 
-Connection::~Connection() { Close(); }
+Connection::~Connection()
+{
+    Close();
+    if (std::optional<OpenOutcome> unused = takeOpenAhead())
+        unused->handles->Release();
+}
 
 void Connection::Open(const QString& connectionString, const QString&, const QString&, int)
 {
     if (!connectionString.isEmpty())
         ConnectionString = connectionString;
     Close();
+    if (std::optional<OpenOutcome> ahead = takeOpenAhead(); ahead && ahead->connectionString == ConnectionString) {
+        if (ahead->error)
+            std::rethrow_exception(ahead->error);
+        mHandles = std::move(ahead->handles);
+        return;
+    }
+    Connect(ConnectionString, *mHandles);
+}
 
-    const QString file = ConnectionAttribute(ConnectionString, QStringLiteral("DBQ"));
+void Connection::Connect(const QString& connectionString, Handles& h)
+{
+    const QString file = ConnectionAttribute(connectionString, QStringLiteral("DBQ"));
     if (!file.isEmpty()) {
         if (const QString problem = DatabaseFileProblem(file); !problem.isEmpty())
             vb::Raise(ErrProvider, problem);
     }
 
-    Handles& h = *mHandles;
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment);
     SQLSetEnvAttr(h.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, h.environment, &h.connection);
 
-    QByteArray text = ConnectionString.toUtf8();
+    QByteArray text = connectionString.toUtf8();
     SQLCHAR completed[1024];
     SQLSMALLINT completedLength = 0;
     const SQLRETURN rc = SQLDriverConnect(h.connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
@@ -232,13 +246,36 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
                                           &completedLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
         QString message = Diagnostics(SQL_HANDLE_DBC, h.connection);
-        const QString driver = ConnectionAttribute(ConnectionString, QStringLiteral("Driver"));
+        const QString driver = ConnectionAttribute(connectionString, QStringLiteral("Driver"));
         if (!driver.isEmpty() && !DriverInstalled(h.environment, driver))
             message = QStringLiteral("The ODBC driver %1 is not installed.").arg(driver);
         h.Release();
         vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The database could not be opened.") : message);
     }
     h.connected = true;
+}
+
+void Connection::OpenAhead(const QString& connectionString)
+{
+    if (std::optional<OpenOutcome> unused = takeOpenAhead())
+        unused->handles->Release();
+    // Where no thread can be started, the connection opens when Open asks.
+    mOpenAhead = std::async(std::launch::async | std::launch::deferred, [connectionString] {
+        OpenOutcome outcome{connectionString, std::make_unique<Handles>(), {}};
+        try {
+            Connect(connectionString, *outcome.handles);
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    });
+}
+
+std::optional<Connection::OpenOutcome> Connection::takeOpenAhead()
+{
+    if (!mOpenAhead.valid())
+        return std::nullopt;
+    return mOpenAhead.get();
 }
 
 void Connection::Close()

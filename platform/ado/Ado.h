@@ -10,6 +10,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace ado {
 
@@ -55,6 +56,12 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // Starts opening a connection with this string on a thread of its own.
+    // An Open with the same string later takes what it made, errors
+    // included; with another string, it is dropped. Until then the
+    // connection is as it was.
+    void OpenAhead(const QString& connectionString);
+
     // Starts running these queries on a thread of their own, one after the
     // other. A recordset opened later on one of them, with the same text,
     // takes what was read there, errors included; any other use of the
@@ -68,6 +75,14 @@ public:
     Handles& handles() const { return *mHandles; }
 
 private:
+    struct OpenOutcome {
+        QString connectionString;
+        std::unique_ptr<Handles> handles;
+        std::exception_ptr error;
+    };
+    static void Connect(const QString& connectionString, Handles& handles);
+    std::optional<OpenOutcome> takeOpenAhead();
+
     struct ReadOutcome {
         QString source;
         QueryResult result;
@@ -76,6 +91,7 @@ private:
     void finishReadAhead();
 
     std::unique_ptr<Handles> mHandles;
+    std::future<OpenOutcome> mOpenAhead;
     std::future<QList<ReadOutcome>> mReadAhead;
     QList<ReadOutcome> mReadOutcomes;
 };

@@ -28,6 +28,9 @@ QString App::Path()
 {
     if (!OverriddenPath().isEmpty())
         return OverriddenPath();
+    // Qt tells the program's folder only once the application object exists.
+    if (!QCoreApplication::instance())
+        return QDir::cleanPath(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path());
     return QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 

@@ -77,6 +77,7 @@ void CloseBoxes()
 int main(int argc, char** argv)
 {
     forms::InitApplication();
+    OpenDatabaseAhead();
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
 

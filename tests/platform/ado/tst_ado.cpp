@@ -103,6 +103,9 @@ private slots:
     void aReadAheadGivesWhatAQueryWould_data();
     void aReadAheadGivesWhatAQueryWould();
     void reopeningDropsWhatWasReadAhead();
+    void anOpenAheadGivesWhatAnOpenWould_data();
+    void anOpenAheadGivesWhatAnOpenWould();
+    void anOpenWithAnotherStringDropsTheOneAhead();
 
 private:
     QTemporaryDir mDir;
@@ -378,6 +381,51 @@ void TestAdo::reopeningDropsWhatWasReadAhead()
     connection.Close();
     QCOMPARE(Outcome(connection, table),
              QStringLiteral("error %1: Operation is not allowed when the object is closed.").arg(ado::ErrClosed));
+}
+
+// A connection opened ahead, on a thread, is taken by the Open that follows
+// with the connection or the error that Open would have given by itself.
+void TestAdo::anOpenAheadGivesWhatAnOpenWould_data()
+{
+    QTest::addColumn<QString>("connect");
+    QTest::newRow("a good file") << ConnectionTo("%1");
+    QTest::newRow("a missing file") << ConnectionTo("%1.missing");
+    QTest::newRow("a missing driver") << QStringLiteral("Driver={No Such Driver};DBQ=%1;");
+}
+
+void TestAdo::anOpenAheadGivesWhatAnOpenWould()
+{
+    QFETCH(QString, connect);
+    const QString text = connect.arg(mDatabase);
+    const QString table = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+    ado::Connection plain;
+    int32_t plainNumber = 0;
+    const QString plainError = ErrorOf([&] { plain.Open(text); }, &plainNumber);
+    ado::Connection ahead;
+    ahead.OpenAhead(text);
+    QVERIFY(!ahead.IsOpen());
+    ahead.ConnectionString = text;
+    int32_t aheadNumber = 0;
+    QCOMPARE(ErrorOf([&] { ahead.Open(); }, &aheadNumber), plainError);
+    QCOMPARE(aheadNumber, plainNumber);
+    QCOMPARE(ahead.IsOpen(), plain.IsOpen());
+    QCOMPARE(Outcome(ahead, table), Outcome(plain, table));
+    // Once taken, the next Open connects anew.
+    ahead.Open(ConnectionTo(mDatabase));
+    QVERIFY(!Outcome(ahead, table).startsWith(QLatin1String("error")));
+}
+
+void TestAdo::anOpenWithAnotherStringDropsTheOneAhead()
+{
+    const QString other = MakeDatabase(mDir, "PANTONENAM,R,G,B\nOnly One,1,2,3\n", QStringLiteral("other.mdb"));
+    const QString table = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+    ado::Connection connection;
+    connection.OpenAhead(ConnectionTo(mDatabase));
+    connection.Open(ConnectionTo(other));
+    QCOMPARE(Outcome(connection, table), QStringLiteral("Only One,1"));
+    // One never taken is let go with the connection.
+    ado::Connection unused;
+    unused.OpenAhead(ConnectionTo(mDatabase));
 }
 
 QTEST_GUILESS_MAIN(TestAdo)
