@@ -74,15 +74,17 @@ void ComboBox::SetStyle(int style)
 
 void ComboBox::AddItems(const QStringList& items)
 {
+    if (items.isEmpty())
+        return;
     const int index = currentIndex();
     const QString text = currentText();
-    insertItems(count(), items);
-    // Qt chooses the first item added to an empty list.
-    if (currentIndex() != index) {
-        setCurrentIndex(index);
-        if (isEditable())
-            setEditText(text);
-    }
+    // One change of the list, not one for each item, as Qt's insertion makes.
+    auto* list = static_cast<QStringListModel*>(model());
+    list->setStringList(list->stringList() + items);
+    // A new list makes Qt choose its first item and clear the field.
+    setCurrentIndex(index);
+    if (isEditable())
+        setEditText(text);
 }
 
 void ComboBox::SetListIndex(int index)

@@ -35,6 +35,8 @@ class TestComboBox : public QObject {
 private slots:
     void addingItemsChoosesNone_data();
     void addingItemsChoosesNone();
+    void addingItemsKeepsTheChoiceAndTheField_data();
+    void addingItemsKeepsTheChoiceAndTheField();
     void everyListIndexSettingRaisesClick_data();
     void everyListIndexSettingRaisesClick();
     void settingTheFieldTextKeepsTheChoice();
@@ -82,6 +84,35 @@ void TestComboBox::addingItemsChoosesNone()
     QCOMPARE(combo.ListCount(), 0);
     QCOMPARE(combo.ListIndex(), -1);
     QCOMPARE(combo.Text(), QString());
+}
+
+void TestComboBox::addingItemsKeepsTheChoiceAndTheField_data()
+{
+    AddStyleColumn();
+    QTest::addColumn<QString>("field");
+    QTest::newRow("drop-down combo, a text typed") << int(forms::vbComboDropdown) << QStringLiteral("PMS 021");
+    QTest::newRow("drop-down combo, the item's text") << int(forms::vbComboDropdown) << QString();
+    QTest::newRow("drop-down list") << int(forms::vbComboDropdownList) << QString();
+}
+
+void TestComboBox::addingItemsKeepsTheChoiceAndTheField()
+{
+    QFETCH(int, style);
+    QFETCH(QString, field);
+    ComboFixture f(style);
+    f.combo.SetListIndex(1);
+    if (!field.isEmpty())
+        f.combo.SetText(field);
+    const QString shown = field.isEmpty() ? QStringLiteral("two") : field;
+    f.combo.AddItems({QStringLiteral("four"), QStringLiteral("five")});
+    f.combo.AddItems({});
+    QCOMPARE(f.combo.ListCount(), 5);
+    QCOMPARE(f.combo.List(0), QStringLiteral("one"));
+    QCOMPARE(f.combo.List(4), QStringLiteral("five"));
+    QCOMPARE(f.combo.ListIndex(), 1);
+    QCOMPARE(f.combo.Text(), shown);
+    QCOMPARE(f.clicks, 1);
+    QCOMPARE(f.changes, 0);
 }
 
 void TestComboBox::everyListIndexSettingRaisesClick_data()
