@@ -47,6 +47,10 @@ void InitApplication()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // A paint into a shared-memory backing store first waits for the X server
+    // to have read the last one, a round trip each time; the window's repaints
+    // are small and many, so they go to the server through its socket.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // The classic controls: flat bevels, cheap to repaint on every picker move.
     QApplication::setStyle(new ClassicStyle);
