@@ -208,8 +208,7 @@ Connection::Connection()
 Connection::~Connection()
 {
     Close();
-    if (std::optional<OpenOutcome> unused = takeOpenAhead())
-        unused->handles->Release();
+    dropOpenAhead();
 }
 
 void Connection::Open(const QString& connectionString, const QString&, const QString&, int)
@@ -217,12 +216,15 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     if (!connectionString.isEmpty())
         ConnectionString = connectionString;
     Close();
-    if (std::optional<OpenOutcome> ahead = takeOpenAhead(); ahead && ahead->connectionString == ConnectionString) {
+    std::optional<OpenOutcome> ahead = takeOpenAhead();
+    if (ahead && ahead->connectionString == ConnectionString) {
         if (ahead->error)
             std::rethrow_exception(ahead->error);
         mHandles = std::move(ahead->handles);
         return;
     }
+    if (ahead)
+        ahead->handles->Release();
     Connect(ConnectionString, *mHandles);
 }
 
@@ -257,8 +259,7 @@ void Connection::Connect(const QString& connectionString, Handles& h)
 
 void Connection::OpenAhead(const QString& connectionString)
 {
-    if (std::optional<OpenOutcome> unused = takeOpenAhead())
-        unused->handles->Release();
+    dropOpenAhead();
     // Where no thread can be started, the connection opens when Open asks.
     mOpenAhead = std::async(std::launch::async | std::launch::deferred, [connectionString] {
         OpenOutcome outcome{connectionString, std::make_unique<Handles>(), {}};
@@ -276,6 +277,12 @@ std::optional<Connection::OpenOutcome> Connection::takeOpenAhead()
     if (!mOpenAhead.valid())
         return std::nullopt;
     return mOpenAhead.get();
+}
+
+void Connection::dropOpenAhead()
+{
+    if (std::optional<OpenOutcome> unused = takeOpenAhead())
+        unused->handles->Release();
 }
 
 void Connection::Close()
