@@ -183,10 +183,13 @@ QueryResult RunQuery(SQLHDBC dbc, const QString& source)
 
 } // namespace
 
+// The driver manager's handles of one connection, let go with it.
 struct Connection::Handles {
     SQLHENV environment = SQL_NULL_HENV;
     SQLHDBC connection = SQL_NULL_HDBC;
     bool connected = false;
+
+    ~Handles() { Release(); }
 
     void Release()
     {
@@ -196,7 +199,9 @@ struct Connection::Handles {
             SQLFreeHandle(SQL_HANDLE_DBC, connection);
         if (environment != SQL_NULL_HENV)
             SQLFreeHandle(SQL_HANDLE_ENV, environment);
-        *this = {};
+        environment = SQL_NULL_HENV;
+        connection = SQL_NULL_HDBC;
+        connected = false;
     }
 };
 
@@ -205,11 +210,9 @@ Connection::Connection()
 {
 }
 
-Connection::~Connection()
-{
-    Close();
-    dropOpenAhead();
-}
+// An opening still ahead ends with mOpenAhead: its future waits for the
+// thread, and what it made goes with it.
+Connection::~Connection() { Close(); }
 
 void Connection::Open(const QString& connectionString, const QString&, const QString&, int)
 {
@@ -223,8 +226,6 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
         mHandles = std::move(ahead->handles);
         return;
     }
-    if (ahead)
-        ahead->handles->Release();
     Connect(ConnectionString, *mHandles);
 }
 
@@ -259,7 +260,7 @@ void Connection::Connect(const QString& connectionString, Handles& h)
 
 void Connection::OpenAhead(const QString& connectionString)
 {
-    dropOpenAhead();
+    // An earlier opening ahead goes with the future replaced, once its thread ends.
     // Where no thread can be started, the connection opens when Open asks.
     mOpenAhead = std::async(std::launch::async | std::launch::deferred, [connectionString] {
         OpenOutcome outcome{connectionString, std::make_unique<Handles>(), {}};
@@ -277,12 +278,6 @@ std::optional<Connection::OpenOutcome> Connection::takeOpenAhead()
     if (!mOpenAhead.valid())
         return std::nullopt;
     return mOpenAhead.get();
-}
-
-void Connection::dropOpenAhead()
-{
-    if (std::optional<OpenOutcome> unused = takeOpenAhead())
-        unused->handles->Release();
 }
 
 void Connection::Close()

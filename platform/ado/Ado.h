@@ -82,7 +82,6 @@ private:
     };
     static void Connect(const QString& connectionString, Handles& handles);
     std::optional<OpenOutcome> takeOpenAhead();
-    void dropOpenAhead();
 
     struct ReadOutcome {
         QString source;
