@@ -1,13 +1,16 @@
 // The screen colour pick's hot paths on the real X server: one tick of the
-// Pointer swatch (pointer position, one screen pixel, the swatch), the same
-// done through QScreen::grabWindow of one pixel, one magnifier tick, and the
-// whole program left idle in the picker view with the swatch running.
+// Pointer swatch just after the pointer moved (pointer position, one screen
+// pixel, the swatch), the same done through QScreen::grabWindow of one pixel,
+// the swatch's tick with the pointer at rest over a still screen, one
+// magnifier tick, and the whole program left idle in the picker view with the
+// swatch running.
 //
 //   bench_screenpick --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "capture/frmMagnify.h"
 #include "forms/Application.h"
 #include "mainwindow/frmChart.h"
+#include "win32/ScreenPixel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,15 +19,19 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
+#include <xcb/xtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -36,19 +43,88 @@ constexpr double SwatchSpeedUpGoal = 3;
 constexpr double MagnifierTickGoalMicroseconds = 500;
 constexpr double IdleGoalPercent = 1;
 
+// Moves the pointer as a device does (XTest) and waits until the X server
+// has dealt with the move, so that its report is on its way to the swatch.
+class DeviceMoves {
+public:
+    DeviceMoves()
+        : mConnection(xcb_connect(nullptr, nullptr))
+        , mRoot(xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data->root)
+    {
+    }
+    ~DeviceMoves() { xcb_disconnect(mConnection); }
+
+    void MoveTo(int x, int y)
+    {
+        xcb_test_fake_input(mConnection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, mRoot, int16_t(x), int16_t(y), 0);
+        std::free(xcb_get_input_focus_reply(mConnection, xcb_get_input_focus(mConnection), nullptr));
+    }
+
+private:
+    xcb_connection_t* mConnection;
+    xcb_window_t mRoot;
+};
+
+// The two places the pointer moves between: the screen's corner and a
+// red window shown for the benchmark.
+std::array<QPoint, 2> SwatchPlaces() { return {QPoint(5, 5), QPoint(300, 200)}; }
+
+// Each tick comes right after a move between the two places, so that each
+// asks for the pointer and the pixel anew and takes the answers to the
+// exchange the tick before asked for: the swatch shows the place before.
+// missed_moves counts the ticks whose swatch is not that place's colour:
+// near 0, the few being moves whose report came in only after that tick.
 void BM_PointerSwatchTick(benchmark::State& state)
 {
     frmChart& chart = frmChart::Get();
+    QWidget red(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    red.setGeometry(QRect(SwatchPlaces()[1] - QPoint(20, 20), QSize(40, 40)));
+    red.setPalette(QPalette(QColor(200, 30, 40)));
+    red.setAutoFillBackground(true);
+    red.show();
+    const auto seenAt = [](QPoint place) { return win32::GetScreenPixel(place.x(), place.y()); };
+    for (int wait = 0; wait < 500 && seenAt(SwatchPlaces()[1]) == seenAt(SwatchPlaces()[0]); ++wait)
+        QTest::qWait(10);
+    const int32_t colours[] = {seenAt(SwatchPlaces()[0]), seenAt(SwatchPlaces()[1])};
+    DeviceMoves device;
+    int missed = 0;
+    int ticks = 0;
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int before = next;
+        next ^= 1;
+        device.MoveTo(SwatchPlaces()[next].x(), SwatchPlaces()[next].y());
+        state.ResumeTiming();
+        chart.Timer1->Timer();
+        state.PauseTiming();
+        missed += ++ticks > 2 && chart.lblSpyColor->BackColor() != colours[before];
+        state.ResumeTiming();
+    }
+    state.counters["missed_moves"] = missed;
+}
+
+// The tick with the pointer at rest over a still screen.
+void BM_PointerSwatchTickAtRest(benchmark::State& state)
+{
+    frmChart& chart = frmChart::Get();
+    QCursor::setPos(5, 5);
     for (auto _ : state)
         chart.Timer1->Timer();
     benchmark::DoNotOptimize(chart.lblSpyColor->BackColor());
 }
 
-// The same tick with Qt's own screen grab.
+// The same tick with Qt's own screen grab, after the same moves.
 void BM_GrabWindowOnePixel(benchmark::State& state)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
+    DeviceMoves device;
+    int next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const QPoint place = SwatchPlaces()[next ^= 1];
+        device.MoveTo(place.x(), place.y());
+        state.ResumeTiming();
         const QPoint at = QCursor::pos();
         benchmark::DoNotOptimize(screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
     }
@@ -141,6 +217,7 @@ void BM_IdleSwatchOnly(benchmark::State& state)
 }
 
 BENCHMARK(BM_PointerSwatchTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerSwatchTickAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrabWindowOnePixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MagnifierTick)->Unit(benchmark::kMicrosecond);
 // For comparison, swatch:0 is the same loop with the swatch stopped and
@@ -172,6 +249,7 @@ public:
         if (tick > 0 && grab > 0)
             std::printf("  %.1f times as fast as grabWindow (goal: at least %.0f): %s\n", grab / tick,
                         SwatchSpeedUpGoal, grab / tick >= SwatchSpeedUpGoal ? "goal met" : "GOAL NOT MET");
+        std::printf("  at rest over a still screen %.2f us\n", time("BM_PointerSwatchTickAtRest"));
         std::printf("Magnifier tick %.1f us (goal: at most %.0f us): %s\n", magnifier, MagnifierTickGoalMicroseconds,
                     magnifier >= 0 && magnifier <= MagnifierTickGoalMicroseconds ? "goal met" : "GOAL NOT MET");
         std::printf("Idle with the swatch running: see cpu_percent (goal: at most %.0f %% of one core)\n",

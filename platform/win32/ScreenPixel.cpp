@@ -1,6 +1,7 @@
 #include "ScreenPixel.h"
 
 #include "Colours.h"
+#include "ScreenChanges.h"
 #include "Types.h"
 #include "XServer.h"
 
@@ -59,6 +60,59 @@ CursorExchange AskAtCursor(const x11::RootWindow& root, POINT guess)
     return exchange;
 }
 
+// The pointer's place from `exchange`, and the pixel there: the one asked for
+// with it when the pointer is still at the guess, else read anew. Nothing
+// without the pointer's answer.
+std::optional<int32_t> Answered(const x11::RootWindow& root, const CursorExchange& exchange, POINT& at)
+{
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(root.connection, exchange.pointer, nullptr), &std::free);
+    const ImageReply early = exchange.pixel ? Answer(root, *exchange.pixel) : ImageReply(nullptr, &std::free);
+    if (!pointer)
+        return std::nullopt;
+    at = {pointer->root_x, pointer->root_y};
+    if (exchange.pixel && at.x == exchange.guess.x && at.y == exchange.guess.y)
+        return PixelOf(root, early);
+    return GetScreenPixel(at.x, at.y);
+}
+
+CursorExchange AskAnew(const x11::RootWindow& root, x11::ScreenChanges* changes, POINT guess)
+{
+    if (changes)
+        changes->Rearm();
+    return AskAtCursor(root, guess);
+}
+
+// Each call takes the answers to the exchange the call before it asked for,
+// the X server having answered in between, and asks anew only when the
+// screen or the pointer may have changed since that exchange (always, where
+// the server reports no changes): a pointer at rest over a still screen
+// costs no exchange, a moving one no wait for the pointer.
+int32_t ReadAtCursor(const x11::RootWindow& root, x11::ScreenChanges* changes, POINT& at)
+{
+    struct Reading {
+        POINT at;
+        int32_t pixel;
+    };
+    static std::optional<CursorExchange> asked;
+    static std::optional<Reading> last;
+    const bool changed = !changes || changes->Changed();
+    if (!asked && !last) // the first call, or the one after a failed answer, waits for its own
+        asked = AskAnew(root, changes, {-1, -1});
+    if (asked) {
+        const std::optional<int32_t> pixel = Answered(root, *std::exchange(asked, std::nullopt), at);
+        if (!pixel) {
+            last.reset();
+            return CLR_INVALID;
+        }
+        last = Reading{at, *pixel};
+    }
+    if (changed)
+        asked = AskAnew(root, changes, last->at);
+    at = last->at;
+    return last->pixel;
+}
+
 } // namespace
 
 int32_t GetScreenPixel(int x, int y)
@@ -71,26 +125,10 @@ int32_t GetScreenPixel(int x, int y)
 
 int32_t GetScreenPixelAtCursor(POINT* at)
 {
-    // Each call takes the answers to the exchange the call before it asked
-    // for, then asks for the next: the X server answers between calls, so a
-    // pointer at rest costs no wait on it at all.
-    static std::optional<CursorExchange> asked;
     const x11::RootWindow& root = x11::Reader();
     if (!root.connection || !at)
         return CLR_INVALID;
-    if (!asked)
-        asked = AskAtCursor(root, {-1, -1});
-    const CursorExchange exchange = *std::exchange(asked, std::nullopt);
-    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
-        xcb_query_pointer_reply(root.connection, exchange.pointer, nullptr), &std::free);
-    const ImageReply early = exchange.pixel ? Answer(root, *exchange.pixel) : ImageReply(nullptr, &std::free);
-    if (!pointer)
-        return CLR_INVALID;
-    *at = {pointer->root_x, pointer->root_y};
-    asked = AskAtCursor(root, *at);
-    if (exchange.pixel && at->x == exchange.guess.x && at->y == exchange.guess.y)
-        return PixelOf(root, early);
-    return GetScreenPixel(at->x, at->y);
+    return ReadAtCursor(root, x11::ScreenChanges::Watch(), *at);
 }
 
 QImage GrabScreenArea(const QRect& area)
