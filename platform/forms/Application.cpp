@@ -9,7 +9,11 @@
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
+#include <sys/mman.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <thread>
 
@@ -40,10 +44,37 @@ std::jthread& BusOpener()
     return opener;
 }
 
+// The first touch of each fresh page of memory costs the system a fault, and
+// the start makes many megabytes of it: the window's surfaces, the decoded
+// pictures, the Pantone rows. Large blocks come from the heap instead of
+// mappings of their own (kept when freed, so reused), and the heap's first
+// megabytes are backed by huge pages where the system allows them: a fault
+// per 2 MiB instead of per 4 KiB.
+void PrepareHeap()
+{
+#ifndef __SANITIZE_ADDRESS__
+    constexpr size_t kLargestFromHeap = size_t(32) << 20;
+    constexpr size_t kPrepared = size_t(16) << 20;
+    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+    mallopt(M_MMAP_THRESHOLD, int(kLargestFromHeap));
+    mallopt(M_TRIM_THRESHOLD, int(2 * kLargestFromHeap));
+    void* block = std::malloc(kPrepared);
+    if (!block)
+        return;
+    const auto start = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (start + kPrepared) & ~(kHugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    std::free(block);
+#endif
+}
+
 } // namespace
 
 void InitApplication()
 {
+    PrepareHeap();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
