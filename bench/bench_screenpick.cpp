@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -140,14 +141,21 @@ void BM_MagnifierTick(benchmark::State& state)
     magnify.Hide();
 }
 
-long CpuTicks(qint64 pid)
+// The CPU time of the process's threads, in nanoseconds (the first field of
+// each thread's schedstat): -1 when the process is gone.
+qint64 CpuNanoseconds(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
         return -1;
-    // After the command's closing parenthesis: state is field 3, utime 14, stime 15.
-    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+    qint64 total = 0;
+    for (const QString& thread : threads) {
+        QFile schedstat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            total += schedstat.readAll().split(' ').value(0).toLongLong();
+    }
+    return total;
 }
 
 // The built program, idle in the picker view with the pointer still; the
@@ -168,9 +176,9 @@ void BM_IdleWithSwatch(benchmark::State& state)
         }
         std::this_thread::sleep_for(std::chrono::seconds(3));
         const auto start = std::chrono::steady_clock::now();
-        const long before = CpuTicks(program.processId());
+        const qint64 before = CpuNanoseconds(program.processId());
         std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
-        const long after = CpuTicks(program.processId());
+        const qint64 after = CpuNanoseconds(program.processId());
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         program.terminate();
         program.waitForFinished(10000);
@@ -178,7 +186,7 @@ void BM_IdleWithSwatch(benchmark::State& state)
             state.SkipWithError("the program ended early");
             return;
         }
-        percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / wall;
+        percent = 100.0 * double(after - before) / 1e9 / wall;
         state.SetIterationTime(wall);
     }
     state.counters["cpu_percent"] = percent;
