@@ -35,7 +35,6 @@
 #include <cstdlib>
 #include <thread>
 #include <time.h>
-#include <unistd.h>
 
 namespace {
 
