@@ -82,8 +82,8 @@ void InitApplication()
     // to have read the last one, a round trip each time; the window's repaints
     // are small and many, so they go to the server through its socket.
     qputenv("QT_XCB_NO_MITSHM", "1");
-    // Qt's own event loop: GLib's makes three polls of every wake-up where
-    // Qt's makes one, and the swatch's timer wakes the program 100 times a second.
+    // Qt's own event loop: GLib's does more at each wake-up for the same
+    // system calls, and the swatch's timer wakes the program 100 times a second.
     qputenv("QT_NO_GLIB", "1");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // The classic controls: flat bevels, cheap to repaint on every picker move.
