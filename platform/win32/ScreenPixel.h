@@ -18,12 +18,12 @@ int32_t GetScreenPixel(int x, int y);
 // The pointer's position in screen pixels and the colour of the screen pixel
 // there, as GetCursorPos and GetScreenPixel give them, for a caller that asks
 // again and again (a swatch on a timer). The answer is the X server's to the
-// request the call before made; the first call waits for its own. A request
-// is made anew only when the server reported drawing or pointer motion since
-// the last one, or a few calls have passed (a warp is not reported); where it
-// reports neither, at every call. The pixel where the pointer was is asked
-// for together with the position, so a pointer at rest costs no wait and a
-// moving one one exchange.
+// last request, which an earlier call made; the first call waits for its own.
+// A call asks anew only when the server reported drawing or pointer motion
+// since the last request, or after a few calls without (a warp is not
+// reported); where the server reports neither, every call asks. The pixel
+// where the pointer was is asked for together with the position, so a
+// pointer at rest costs no wait and a moving one one exchange.
 int32_t GetScreenPixelAtCursor(POINT* at);
 
 // The screen pixels of `area` as one image; what lies outside the screen is
