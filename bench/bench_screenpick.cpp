@@ -93,8 +93,8 @@ void BM_PointerSwatchTick(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const int before = next;
-        next ^= 1;
-        device.MoveTo(SwatchPlaces()[next].x(), SwatchPlaces()[next].y());
+        const QPoint place = SwatchPlaces()[next ^= 1];
+        device.MoveTo(place.x(), place.y());
         state.ResumeTiming();
         chart.Timer1->Timer();
         state.PauseTiming();

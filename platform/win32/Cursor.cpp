@@ -17,8 +17,7 @@ namespace win32 {
 
 namespace {
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+using x11::Owned;
 
 // Glyphs of the X cursor font.
 constexpr uint16_t XC_crosshair = 34;

@@ -5,20 +5,9 @@
 #include <xcb/damage.h>
 #include <xcb/xinput.h>
 
-#include <cstdlib>
-
 namespace win32::x11 {
 
 namespace {
-
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Own(Reply* reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
 
 bool Present(xcb_connection_t* connection, xcb_extension_t* extension)
 {

@@ -5,8 +5,6 @@
 #include "Types.h"
 #include "XServer.h"
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,7 +12,7 @@ namespace win32 {
 
 namespace {
 
-using ImageReply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>;
+using ImageReply = x11::Owned<xcb_get_image_reply_t>;
 
 // The request for the root's pixels in `area`, which lies on the screen.
 xcb_get_image_cookie_t AskRoot(const x11::RootWindow& root, const QRect& area)
@@ -25,7 +23,7 @@ xcb_get_image_cookie_t AskRoot(const x11::RootWindow& root, const QRect& area)
 
 ImageReply Answer(const x11::RootWindow& root, xcb_get_image_cookie_t cookie)
 {
-    return ImageReply(xcb_get_image_reply(root.connection, cookie, nullptr), &std::free);
+    return x11::Own(xcb_get_image_reply(root.connection, cookie, nullptr));
 }
 
 // One request, one round trip: the root's pixels in `area`, which lies on the screen.
@@ -65,9 +63,8 @@ CursorExchange AskAtCursor(const x11::RootWindow& root, POINT guess)
 // without the pointer's answer.
 std::optional<int32_t> Answered(const x11::RootWindow& root, const CursorExchange& exchange, POINT& at)
 {
-    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
-        xcb_query_pointer_reply(root.connection, exchange.pointer, nullptr), &std::free);
-    const ImageReply early = exchange.pixel ? Answer(root, *exchange.pixel) : ImageReply(nullptr, &std::free);
+    const auto pointer = x11::Own(xcb_query_pointer_reply(root.connection, exchange.pointer, nullptr));
+    const ImageReply early = exchange.pixel ? Answer(root, *exchange.pixel) : x11::Own<xcb_get_image_reply_t>(nullptr);
     if (!pointer)
         return std::nullopt;
     at = {pointer->root_x, pointer->root_y};

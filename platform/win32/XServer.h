@@ -5,6 +5,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 namespace win32::x11 {
 
@@ -25,6 +27,16 @@ const RootWindow& Root();
 // The same root on a connection of its own that only asks and gets answers:
 // reading pixels there wakes nothing else in the program.
 const RootWindow& Reader();
+
+// A reply of the server's, which xcb hands over for the caller to free.
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> Own(Reply* reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
 
 // The colour value (0x00BBGGRR) of one pixel of a ZPixmap image of the root.
 int32_t ColourOfPixel(const RootWindow& root, const uint8_t* pixel);
