@@ -28,10 +28,10 @@ std::unique_ptr<ado::Connection>& ConnectionAhead()
 
 } // namespace
 
-void OpenDatabaseAhead()
+void OpenDatabaseAhead(const QStringList& sources)
 {
     ConnectionAhead() = std::make_unique<ado::Connection>();
-    ConnectionAhead()->OpenAhead(ConnectionTo(DatabaseFile()));
+    ConnectionAhead()->OpenAhead(ConnectionTo(DatabaseFile()), sources);
 }
 
 void ConnectDatabase()

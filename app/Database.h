@@ -12,9 +12,10 @@ extern QString gDatabasePath;
 extern std::unique_ptr<ado::Connection> gConnection;
 
 // Starts opening a connection to the Pantone database beside the rest of the
-// start, before the application object exists. ConnectDatabase takes it as
-// gConnection; a program that ends before then never has one.
-void OpenDatabaseAhead();
+// start, before the application object exists, and reading `sources` on it
+// ahead. ConnectDatabase takes it as gConnection; a program that ends before
+// then never has one.
+void OpenDatabaseAhead(const QStringList& sources);
 
 // Opens gConnection on the Pantone database; on failure reports it and ends
 // the program.

@@ -34,10 +34,12 @@ QString Quoted(QString text)
 const QString frmChart::PantoneTableQuery = QStringLiteral("SELECT * FROM tblPantoneConvTable");
 const QString frmChart::PantoneNamesQuery = QStringLiteral("Select PANTONENAM from tblPantoneConvTable");
 
+QStringList frmChart::PantoneQueries() { return {PantoneTableQuery, PantoneNamesQuery}; }
+
 void frmChart::ReadPantoneAhead()
 {
     if (gConnection)
-        gConnection->ReadAhead({PantoneTableQuery, PantoneNamesQuery});
+        gConnection->ReadAhead(PantoneQueries());
 }
 
 void frmChart::LoadPantoneCbo()

@@ -46,6 +46,8 @@ class frmChart : public forms::Form, public PickerCanvas, private CaptureTarget 
 public:
     // The one main window, created on first reference (loaded on first Show).
     static frmChart& Get();
+    // What the load reads from the database, for OpenDatabaseAhead.
+    static QStringList PantoneQueries();
 
     // frmChart.cpp: public operations of the window.
     QString StrRev(const QString& k) const;
@@ -337,8 +339,8 @@ private:
     // mainwindow/Pantone.cpp: the Pantone lookup
     void cboPantone_Click();
     void ShowPantoneRecord();
-    // The load's two queries of the Pantone table, read on a thread while
-    // the controls are made.
+    // The load's two queries of the Pantone table, read on a thread from the
+    // start of the program (PantoneQueries), or else while the controls are made.
     static const QString PantoneTableQuery;
     static const QString PantoneNamesQuery;
     static void ReadPantoneAhead();

@@ -2,12 +2,13 @@
 
 #include "app/Database.h"
 #include "forms/Application.h"
+#include "mainwindow/frmChart.h"
 #include "vb/App.h"
 
 int main(int argc, char** argv)
 {
     forms::InitApplication();
-    OpenDatabaseAhead();
+    OpenDatabaseAhead(frmChart::PantoneQueries());
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
     try {

@@ -6,7 +6,7 @@
 #include "vb/Error.h"
 
 #include <QRegularExpression>
-
+#include <algorithm>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -224,6 +224,7 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
         if (ahead->error)
             std::rethrow_exception(ahead->error);
         mHandles = std::move(ahead->handles);
+        mReadOutcomes = std::move(ahead->read);
         return;
     }
     Connect(ConnectionString, *mHandles);
@@ -258,17 +259,19 @@ void Connection::Connect(const QString& connectionString, Handles& h)
     h.connected = true;
 }
 
-void Connection::OpenAhead(const QString& connectionString)
+void Connection::OpenAhead(const QString& connectionString, const QStringList& sources)
 {
     // An earlier opening ahead goes with the future replaced, once its thread ends.
     // Where no thread can be started, the connection opens when Open asks.
-    mOpenAhead = std::async(std::launch::async | std::launch::deferred, [connectionString] {
-        OpenOutcome outcome{connectionString, std::make_unique<Handles>(), {}};
+    mOpenAhead = std::async(std::launch::async | std::launch::deferred, [connectionString, sources] {
+        OpenOutcome outcome{connectionString, std::make_unique<Handles>(), {}, {}};
         try {
             Connect(connectionString, *outcome.handles);
         } catch (...) {
             outcome.error = std::current_exception();
+            return outcome;
         }
+        outcome.read = ReadAll(*outcome.handles, sources);
         return outcome;
     });
 }
@@ -292,21 +295,31 @@ void Connection::ReadAhead(const QStringList& sources)
     finishReadAhead();
     if (!IsOpen())
         return;
-    const SQLHDBC dbc = mHandles->connection;
+    QStringList unread;
+    for (const QString& source : sources)
+        if (std::none_of(mReadOutcomes.begin(), mReadOutcomes.end(),
+                         [&](const ReadOutcome& read) { return read.source == source; }))
+            unread << source;
+    if (unread.isEmpty())
+        return;
     // Where no thread can be started, the queries run when first asked for.
-    mReadAhead = std::async(std::launch::async | std::launch::deferred, [dbc, sources] {
-        QList<ReadOutcome> outcomes;
-        for (const QString& source : sources) {
-            ReadOutcome outcome{source, {}, {}};
-            try {
-                outcome.result = RunQuery(dbc, source);
-            } catch (...) {
-                outcome.error = std::current_exception();
-            }
-            outcomes << outcome;
+    mReadAhead = std::async(std::launch::async | std::launch::deferred,
+                            [&handles = *mHandles, unread] { return ReadAll(handles, unread); });
+}
+
+QList<Connection::ReadOutcome> Connection::ReadAll(const Handles& handles, const QStringList& sources)
+{
+    QList<ReadOutcome> outcomes;
+    for (const QString& source : sources) {
+        ReadOutcome outcome{source, {}, {}};
+        try {
+            outcome.result = RunQuery(handles.connection, source);
+        } catch (...) {
+            outcome.error = std::current_exception();
         }
-        return outcomes;
-    });
+        outcomes << outcome;
+    }
+    return outcomes;
 }
 
 void Connection::finishReadAhead()

@@ -56,16 +56,17 @@ public:
     void Close();
     bool IsOpen() const;
 
-    // Starts opening a connection with this string on a thread of its own.
-    // An Open with the same string later takes what it made, errors
-    // included; with another string, it is dropped. Until then the
-    // connection is as it was.
-    void OpenAhead(const QString& connectionString);
+    // Starts opening a connection with this string on a thread of its own,
+    // then reading `sources` ahead on it (see ReadAhead). An Open with the
+    // same string later takes what it made and read, errors included; with
+    // another string, it is dropped. Until then the connection is as it was.
+    void OpenAhead(const QString& connectionString, const QStringList& sources = {});
 
     // Starts running these queries on a thread of their own, one after the
-    // other. A recordset opened later on one of them, with the same text,
-    // takes what was read there, errors included; any other use of the
-    // connection first waits for the thread to end.
+    // other; those already read ahead and not yet taken are left out. A
+    // recordset opened later on one of them, with the same text, takes what
+    // was read there, errors included; any other use of the connection first
+    // waits for the thread to end.
     void ReadAhead(const QStringList& sources);
 
     // Runs the query, or takes what its read-ahead returned. Raises vb::Error.
@@ -75,20 +76,22 @@ public:
     Handles& handles() const { return *mHandles; }
 
 private:
-    struct OpenOutcome {
-        QString connectionString;
-        std::unique_ptr<Handles> handles;
-        std::exception_ptr error;
-    };
-    static void Connect(const QString& connectionString, Handles& handles);
-    std::optional<OpenOutcome> takeOpenAhead();
-
     struct ReadOutcome {
         QString source;
         QueryResult result;
         std::exception_ptr error;
     };
+    static QList<ReadOutcome> ReadAll(const Handles& handles, const QStringList& sources);
     void finishReadAhead();
+
+    struct OpenOutcome {
+        QString connectionString;
+        std::unique_ptr<Handles> handles;
+        std::exception_ptr error;
+        QList<ReadOutcome> read;
+    };
+    static void Connect(const QString& connectionString, Handles& handles);
+    std::optional<OpenOutcome> takeOpenAhead();
 
     std::unique_ptr<Handles> mHandles;
     std::future<OpenOutcome> mOpenAhead;

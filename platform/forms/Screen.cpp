@@ -5,6 +5,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -19,6 +23,12 @@ Qt::CursorShape Shape(int pointer)
     }
 }
 
+bool AnyWindowShown()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const QWindow* window) { return window->isVisible(); });
+}
+
 } // namespace
 
 ScreenObject Screen;
@@ -31,17 +41,34 @@ double ScreenObject::TwipsPerPixelX() const { return TwipsPerPixel; }
 
 double ScreenObject::TwipsPerPixelY() const { return TwipsPerPixel; }
 
+// Applying a pointer sends the theme's cursor to the X server; the animated
+// hourglass is read and sent frame by frame, and a window created while it is
+// set waits for that before it maps.
 void ScreenObject::SetMousePointer(int pointer)
 {
-    if (pointer == mMousePointer)
-        return;
-    if (pointer == vbDefault)
-        QGuiApplication::restoreOverrideCursor();
-    else if (mMousePointer == vbDefault)
-        QGuiApplication::setOverrideCursor(QCursor(Shape(pointer)));
-    else
-        QGuiApplication::changeOverrideCursor(QCursor(Shape(pointer)));
     mMousePointer = pointer;
+    if (AnyWindowShown()) {
+        applyMousePointer();
+    } else if (!mApplyPending) {
+        mApplyPending = true;
+        QTimer::singleShot(0, [this] {
+            mApplyPending = false;
+            applyMousePointer();
+        });
+    }
+}
+
+void ScreenObject::applyMousePointer()
+{
+    if (mMousePointer == mAppliedPointer)
+        return;
+    if (mMousePointer == vbDefault)
+        QGuiApplication::restoreOverrideCursor();
+    else if (mAppliedPointer == vbDefault)
+        QGuiApplication::setOverrideCursor(QCursor(Shape(mMousePointer)));
+    else
+        QGuiApplication::changeOverrideCursor(QCursor(Shape(mMousePointer)));
+    mAppliedPointer = mMousePointer;
 }
 
 } // namespace forms

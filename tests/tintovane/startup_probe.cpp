@@ -77,7 +77,7 @@ void CloseBoxes()
 int main(int argc, char** argv)
 {
     forms::InitApplication();
-    OpenDatabaseAhead();
+    OpenDatabaseAhead(frmChart::PantoneQueries());
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
 

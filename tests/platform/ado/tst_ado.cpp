@@ -384,7 +384,8 @@ void TestAdo::reopeningDropsWhatWasReadAhead()
 }
 
 // A connection opened ahead, on a thread, is taken by the Open that follows
-// with the connection or the error that Open would have given by itself.
+// with the connection or the error that Open would have given by itself, and
+// the queries read on it ahead with what they would have given.
 void TestAdo::anOpenAheadGivesWhatAnOpenWould_data()
 {
     QTest::addColumn<QString>("connect");
@@ -398,18 +399,22 @@ void TestAdo::anOpenAheadGivesWhatAnOpenWould()
     QFETCH(QString, connect);
     const QString text = connect.arg(mDatabase);
     const QString table = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+    const QString missing = QStringLiteral("SELECT * FROM tblNoSuchTable");
     ado::Connection plain;
     int32_t plainNumber = 0;
     const QString plainError = ErrorOf([&] { plain.Open(text); }, &plainNumber);
     ado::Connection ahead;
-    ahead.OpenAhead(text);
+    ahead.OpenAhead(text, {table, missing});
     QVERIFY(!ahead.IsOpen());
     ahead.ConnectionString = text;
     int32_t aheadNumber = 0;
     QCOMPARE(ErrorOf([&] { ahead.Open(); }, &aheadNumber), plainError);
     QCOMPARE(aheadNumber, plainNumber);
     QCOMPARE(ahead.IsOpen(), plain.IsOpen());
-    QCOMPARE(Outcome(ahead, table), Outcome(plain, table));
+    // Asking again for what was read ahead reads nothing twice.
+    ahead.ReadAhead({table});
+    for (const QString& source : {table, missing, table})
+        QCOMPARE(Outcome(ahead, source), Outcome(plain, source));
     // Once taken, the next Open connects anew.
     ahead.Open(ConnectionTo(mDatabase));
     QVERIFY(!Outcome(ahead, table).startsWith(QLatin1String("error")));

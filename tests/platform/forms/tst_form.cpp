@@ -469,15 +469,41 @@ void TestForm::screenObject()
 void TestForm::mousePointer()
 {
     QCOMPARE(forms::Screen.MousePointer(), int(forms::vbDefault));
+    {
+        // Over a shown window, at once.
+        RecordingForm form;
+        form.Show();
+        forms::Screen.SetMousePointer(forms::vbHourglass);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        forms::Screen.SetMousePointer(forms::vbHourglass);
+        forms::Screen.SetMousePointer(forms::vbCrosshair);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        QCOMPARE(forms::Screen.MousePointer(), int(forms::vbCrosshair));
+        forms::Screen.SetMousePointer(forms::vbDefault);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        form.Unload();
+    }
+    // With no window shown, at the event loop's next turn: a window shown
+    // before then and the pointer put back leave nothing to apply.
     forms::Screen.SetMousePointer(forms::vbHourglass);
+    QCOMPARE(forms::Screen.MousePointer(), int(forms::vbHourglass));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCoreApplication::processEvents();
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    forms::Screen.SetMousePointer(forms::vbHourglass);
-    forms::Screen.SetMousePointer(forms::vbCrosshair);
-    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
-    QCOMPARE(forms::Screen.MousePointer(), int(forms::vbCrosshair));
     forms::Screen.SetMousePointer(forms::vbDefault);
+    QCoreApplication::processEvents();
     QVERIFY(!QGuiApplication::overrideCursor());
+
+    forms::Screen.SetMousePointer(forms::vbHourglass);
+    RecordingForm shown;
+    shown.Show();
+    forms::Screen.SetMousePointer(forms::vbDefault);
+    QCoreApplication::processEvents();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(forms::Screen.MousePointer(), int(forms::vbDefault));
+    shown.Unload();
 }
 
 void TestForm::quitWhenTheLastFormUnloads()
