@@ -52,6 +52,7 @@ DrawingSurface::DrawingSurface(QWidget* view)
     , mForeColor(win32::SystemColour(win32::COLOR_BTNTEXT))
 {
     syncDeviceContext();
+    fontChanged();
 }
 
 void DrawingSurface::SetBackColor(int32_t colour)
@@ -254,7 +255,7 @@ void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, std
 
 void DrawingSurface::Print(const QString& text)
 {
-    const QFont font = qtFont();
+    const QFont& font = qtFont();
     QPainter painter(&image());
     painter.setFont(font);
     painter.setPen(QColor(win32::ToQRgb(mForeColor)));
@@ -307,7 +308,25 @@ double DrawingSurface::unitsPerPixel() const { return mScaleMode == vbTwips ? Tw
 
 QPoint DrawingSurface::toPixels(double x, double y) const { return QPoint(ToPixels(x), ToPixels(y)); }
 
-QFont DrawingSurface::qtFont() const { return WindowsFont(mFontName, mFontSize, mFontBold); }
+void DrawingSurface::SetFontName(const QString& name)
+{
+    mFontName = name;
+    fontChanged();
+}
+
+void DrawingSurface::SetFontSize(double points)
+{
+    mFontSize = points;
+    fontChanged();
+}
+
+void DrawingSurface::SetFontBold(bool bold)
+{
+    mFontBold = bold;
+    fontChanged();
+}
+
+void DrawingSurface::fontChanged() { mFont = WindowsFont(mFontName, mFontSize, mFontBold); }
 
 win32::Pen DrawingSurface::pen(int32_t colour) const { return {colour, mDrawWidth, mDrawStyle}; }
 

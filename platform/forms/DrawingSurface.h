@@ -76,11 +76,11 @@ public:
     double CurrentY() const { return mCurrentY; }
     void SetCurrentY(double y) { mCurrentY = y; }
     QString FontName() const { return mFontName; }
-    void SetFontName(const QString& name) { mFontName = name; }
+    void SetFontName(const QString& name);
     double FontSize() const { return mFontSize; }
-    void SetFontSize(double points) { mFontSize = points; }
+    void SetFontSize(double points);
     bool FontBold() const { return mFontBold; }
-    void SetFontBold(bool bold) { mFontBold = bold; }
+    void SetFontBold(bool bold);
     bool FontTransparent() const { return mFontTransparent; }
     void SetFontTransparent(bool transparent) { mFontTransparent = transparent; }
     // The background picture, drawn unscaled at the top left. Setting it
@@ -145,7 +145,10 @@ protected:
 private:
     double unitsPerPixel() const;
     QPoint toPixels(double x, double y) const;
-    QFont qtFont() const;
+    // The font of Print, TextWidth and TextHeight, kept: a font made anew
+    // looks up its engine anew.
+    const QFont& qtFont() const { return mFont; }
+    void fontChanged();
     win32::Pen pen(int32_t colour) const;
     win32::Brush fillBrush() const;
     // A surface showing only its background holds no image until one is
@@ -178,6 +181,7 @@ private:
     QString mFontName = QStringLiteral("MS Sans Serif");
     double mFontSize = 8.25;
     bool mFontBold = false;
+    QFont mFont;
     bool mFontTransparent = true;
     uint64_t mClearCount = 0;
 };
