@@ -6,7 +6,9 @@
 #include "vb/Error.h"
 
 #include <QRegularExpression>
+
 #include <algorithm>
+
 #include <sql.h>
 #include <sqlext.h>
 
