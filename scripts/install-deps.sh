@@ -1,24 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its build and its tests need.
-# Idempotent and non-interactive; does nothing when everything is present.
+# Installs the Debian packages the program needs to build and run
+# (scripts/start.sh), and with --tests those its tests, benchmarks and checks
+# need as well (scripts/test.sh). Idempotent and non-interactive; does nothing
+# when everything is present.
+#   scripts/install-deps.sh [--tests]
 set -euo pipefail
 
-packages=(
-  cmake g++ ninja-build pkg-config ccache clang-format
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
-  papirus-icon-theme
-  fonts-dejavu-core fonts-liberation2
-  libgtest-dev libbenchmark-dev libx11-dev
+# Building and running the program.
+program_packages=(
+  # the build
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libfontconfig-dev
+  unixodbc-dev
+  # the pictures drawn at build time: Qt's SVG renderer, the Papirus icons, DejaVu Sans
+  qt6-svg-dev papirus-icon-theme fonts-dejavu-core
+  # at run time: the TIFF reader, the design's fonts (Liberation Sans for Arial
+  # and MS Sans Serif), the Access driver, the opener of web links
+  qt6-image-formats-plugins fonts-liberation2 odbc-mdbtools xdg-utils
+)
+
+# The tests, benchmarks and checks, besides.
+test_packages=(
+  ccache clang-format
+  libgtest-dev libbenchmark-dev libx11-dev libxcb-xtest0-dev
+  # the fuzzing build
   clang libclang-rt-14-dev
-  unixodbc-dev odbc-mdbtools mdbtools
-  xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libxcb-xtest0-dev libfontconfig-dev
-  pulseaudio pulseaudio-utils dbus-daemon
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xclip
+  # the database read back
+  mdbtools python3
+  # the services: an X server, input, a tray host, a window manager, a bus, sound
+  xvfb xauth xdotool x11-utils xclip trayer openbox dbus-daemon pulseaudio pulseaudio-utils
+  # a printer that writes PDF files, and their reader
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # the installed desktop entry's check
+  desktop-file-utils
 )
 # Node.js runs one reader of the database in the tests; a machine may have it
 # (with npm) from elsewhere than Debian's packages.
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
+command -v node >/dev/null || test_packages+=(nodejs)
+command -v npm >/dev/null || test_packages+=(npm)
+
+packages=("${program_packages[@]}")
+[[ ${1:-} == --tests ]] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
