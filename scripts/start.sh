@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the program alone, installs it into its own
-# folder under the user's data directory and starts it from there. The folder
-# keeps the files the program writes (the custom palette, the last colour), so
-# rebuilding or deleting build/ loses none of them.
+# Sets up what is missing, builds the program alone, installs it for this user
+# and starts it. The program folder is the user's data folder's tintovane/
+# (the launcher in bin/ beside that data folder, the desktop entry and icon in
+# its applications/ and icons/, where the desktop's menu looks); it keeps the
+# files the program writes (the custom palette, the last colour, the captures),
+# so rebuilding or deleting build/ loses none of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh tintovane
-folder=${XDG_DATA_HOME:-$HOME/.local/share}/tintovane
-cmake --install build --prefix "$folder" >/dev/null
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
-exec "$folder/tintovane" "$@"
+data=${XDG_DATA_HOME:-$HOME/.local/share}
+# A fresh tree leaves the tests out, whose packages are not installed here.
+options=(-DCMAKE_INSTALL_DATAROOTDIR="$(basename "$data")")
+[[ -f build/CMakeCache.txt ]] || options+=(-DBUILD_TESTING=OFF)
+scripts/build.sh "${options[@]}" tintovane
+cmake --install build --prefix "$(dirname "$data")" >/dev/null
+exec "$(dirname "$data")/bin/tintovane" "$@"

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything twice (build/ with warnings as
-# errors, build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in both with the services the tests need: a private X
-# server, a session bus, a PulseAudio server whose only sink is a null sink, and a default
-# printer that writes PDF files. Unformatted C++ fails it first.
+# Sets up what is missing, builds everything twice with warnings as errors
+# (build/ with Ninja; build-asan/ under AddressSanitizer and
+# UndefinedBehaviorSanitizer with Unix Makefiles, so that the tree keeps
+# building with either generator) and runs every test in both with the
+# services the tests need: a private X server, a session bus, a PulseAudio
+# server whose only sink is a null sink, and a default printer that writes PDF
+# files. Unformatted C++ fails it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 scripts/install-test-node.sh
 scripts/check-format.sh
-scripts/build.sh -DTINTOVANE_WERROR=ON
-# Without -Werror: GCC's flow warnings see false bounds violations in
-# sanitized code at -O2; the build above keeps the tree warning-free.
-scripts/build.sh -B build-asan -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=OFF
+scripts/build.sh -DBUILD_TESTING=ON -DTINTOVANE_WERROR=ON
+scripts/build.sh -B build-asan -G "Unix Makefiles" -DBUILD_TESTING=ON -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=ON
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
