@@ -27,7 +27,9 @@ done
 lpstat -r | grep -q "is running" || { echo "cupsd did not start" >&2; exit 1; }
 
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-timeout 20 lpadmin -p "$queue" -v "cups-pdf:/$queue" -P "$ppd" -E
+# CUPS 2.4 warns at every queue made from a PPD that drivers are deprecated;
+# CUPS-PDF has no driverless form yet.
+timeout 20 lpadmin -p "$queue" -v "cups-pdf:/$queue" -P "$ppd" -E 2> >(grep -v 'Printer drivers are deprecated' >&2)
 timeout 20 lpadmin -d "$queue"
 timeout 20 cupsenable "$queue"
 timeout 20 cupsaccept "$queue"
