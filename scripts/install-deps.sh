@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config ccache clang-format
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   papirus-icon-theme
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libxcb-xtest0-dev libfontconfig-dev
-  pulseaudio pulseaudio-utils dbus-daemon
+  libcanberra-dev libcanberra-pulse pulseaudio pulseaudio-utils dbus-daemon
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xclip
 )
 # Node.js runs one reader of the database in the tests; a machine may have it
