@@ -10,13 +10,14 @@ set -euo pipefail
 program_packages=(
   # the build
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libfontconfig-dev
+  qt6-base-dev libcanberra-dev libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libfontconfig-dev
   unixodbc-dev
   # the pictures drawn at build time: Qt's SVG renderer, the Papirus icons, DejaVu Sans
   qt6-svg-dev papirus-icon-theme fonts-dejavu-core
   # at run time: the TIFF reader, the design's fonts (Liberation Sans for Arial
-  # and MS Sans Serif), the Access driver, the opener of web links
-  qt6-image-formats-plugins fonts-liberation2 odbc-mdbtools xdg-utils
+  # and MS Sans Serif), the Access driver, the opener of web links, the
+  # sound cues' PulseAudio backend
+  qt6-image-formats-plugins fonts-liberation2 odbc-mdbtools xdg-utils libcanberra-pulse
 )
 
 # The tests, benchmarks and checks, besides.

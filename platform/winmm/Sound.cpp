@@ -23,22 +23,33 @@ CuePlayer* LoadPlayer()
     for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(CUE_PLAYER_DIR)}) {
         QLibrary module(folder + QStringLiteral("/tintovane_cues"));
         if (const auto entry = reinterpret_cast<CuePlayerEntry>(module.resolve(kCuePlayerEntry)))
-            return entry(QCoreApplication::instance());
+            return entry();
     }
     return nullptr;
 }
 
 // The player once the first playable cue has asked for it; null inside when
-// its module could not be loaded, which is not tried again.
+// its module could not be loaded, which is not tried again, and once the
+// application has ended.
 std::optional<CuePlayer*> gPlayer;
 
 CuePlayer* LoadedPlayer() { return gPlayer.value_or(nullptr); }
 
+// The sound system goes down with the application object, before the
+// program's main function returns: none of it is left to the exit handlers.
+void EndCues()
+{
+    delete LoadedPlayer();
+    gPlayer = nullptr;
+}
+
 CuePlayer* Player()
 {
-    if (!gPlayer)
+    if (!gPlayer && QCoreApplication::instance()) {
         gPlayer = LoadPlayer();
-    return *gPlayer;
+        qAddPostRoutine(EndCues);
+    }
+    return LoadedPlayer();
 }
 
 uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
@@ -51,15 +62,13 @@ uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
 
 bool IsSupportedFormat(const QByteArray& fmt)
 {
-    if (fmt.size() < 16)
+    if (fmt.size() != 16)
         return false;
     const uint32_t format = LittleEndian(fmt, 0, 2);
     const uint32_t channels = LittleEndian(fmt, 2, 2);
     const uint32_t rate = LittleEndian(fmt, 4, 4);
     const uint32_t bits = LittleEndian(fmt, 14, 2);
-    const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    const bool floats = format == 3 && bits == 32;
-    return (pcm || floats) && channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 192000;
+    return format == 1 && (bits == 8 || bits == 16) && channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 192000;
 }
 
 } // namespace
@@ -90,12 +99,15 @@ int32_t sndPlaySoundA(const QString& soundName, uint32_t flags)
 {
     const bool playable = IsPlayableWav(soundName);
     Requests().append({soundName, flags, playable});
-    if (CuePlayer* sounding = LoadedPlayer())
-        sounding->Stop(); // the new cue takes the place of the one sounding
-    CuePlayer* player = playable ? Player() : nullptr;
+    if (!playable) {
+        if (CuePlayer* sounding = LoadedPlayer())
+            sounding->Stop(); // silence takes the place of the cue sounding
+        return 0;
+    }
+    CuePlayer* player = Player();
     if (!player)
         return 0;
-    player->Play(soundName);
+    player->Play(soundName); // in place of the cue sounding
     return 1;
 }
 

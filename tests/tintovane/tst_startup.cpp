@@ -300,7 +300,7 @@ void TestStartup::startLoadsOnlyWhatTheWindowNeeds()
     QVERIFY(mapped.contains("libQt6Widgets"));
     // The sound system waits for the first cue; of the image plugins, the
     // window's pictures and cursors need the JPEG and the ICO ones alone.
-    for (const char* library : {"libQt6Multimedia", "libpulse", "libqtiff", "libqwebp", "libqsvg", "libqmng", "libqgif",
+    for (const char* library : {"libcanberra", "libpulse", "libqtiff", "libqwebp", "libqsvg", "libqmng", "libqgif",
                                 "libqtga", "libqwbmp", "libqicns"})
         QVERIFY2(!mapped.contains(library), library);
     program->terminate();

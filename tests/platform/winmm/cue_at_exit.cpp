@@ -1,6 +1,7 @@
 // cue_at_exit CUE wait|now: starts the cue and ends the program while it
 // sounds ("wait": once it was heard to start; exit status 2 if it never did)
-// or while it is still loading ("now"), as the program's exit does with "erase".
+// or at once, while it is still being started ("now"), as the program's exit
+// does with "erase".
 
 #include "winmm/Sound.h"
 
