@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
-fuzzers=(fuzz_colourfile fuzz_find fuzz_databasefile)
+fuzzers=(fuzz_colourfile fuzz_find fuzz_databasefile fuzz_database fuzz_readerreply)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -19,9 +19,12 @@ for fuzzer in "${fuzzers[@]}"; do
   name=${fuzzer#fuzz_}
   work=build-fuzz/corpus/$name findings=build-fuzz/findings/$name
   mkdir -p "$work" "$findings" "tests/fuzz/regressions/$name"
-  # The built database is the best seed of the file check.
-  [[ $name == databasefile && -f build/program/PantoneConv.mdb ]] && cp build/program/PantoneConv.mdb "$work/"
-  build-fuzz/tests/fuzz/$fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # The built database is the best seed of the file check and of the driver.
+  [[ $name == database* && -f build/program/PantoneConv.mdb ]] && cp build/program/PantoneConv.mdb "$work/"
+  # The driver's reader has a time bound of its own (10 s), which ends in an error.
+  timeout=10
+  [[ $name == database ]] && timeout=30
+  build-fuzz/tests/fuzz/$fuzzer -max_total_time="$seconds" -timeout=$timeout -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$name" "tests/fuzz/regressions/$name" \
     >"build-fuzz/$fuzzer.log" 2>&1 &
   pids+=($!)

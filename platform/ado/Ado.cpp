@@ -9,27 +9,9 @@
 
 #include <algorithm>
 
-#include <sql.h>
-#include <sqlext.h>
-
 namespace ado {
 
 namespace {
-
-QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
-{
-    QStringList messages;
-    for (SQLSMALLINT record = 1;; ++record) {
-        SQLCHAR state[6] = {};
-        SQLINTEGER nativeError = 0;
-        SQLCHAR text[1024] = {};
-        SQLSMALLINT length = 0;
-        if (!SQL_SUCCEEDED(SQLGetDiagRec(handleType, handle, record, state, &nativeError, text, sizeof text, &length)))
-            break;
-        messages << QString::fromUtf8(reinterpret_cast<char*>(text)).trimmed();
-    }
-    return messages.join(QLatin1Char(' '));
-}
 
 // The value of `key` in a "key=value;key=value" connection string.
 QString ConnectionAttribute(const QString& connectionString, const QString& key)
@@ -55,67 +37,20 @@ QString ConnectionAttribute(const QString& connectionString, const QString& key)
 }
 
 // Whether the driver manager knows the driver, named as in "Driver={name}".
-bool DriverInstalled(SQLHENV environment, QString name)
+bool DriverInstalled(const QStringList& drivers, QString name)
 {
     if (name.startsWith(QLatin1Char('{')) && name.endsWith(QLatin1Char('}')))
         name = name.mid(1, name.size() - 2);
-    SQLCHAR description[256];
-    SQLCHAR attributes[1024];
-    SQLSMALLINT descriptionLength = 0, attributesLength = 0;
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDrivers(environment, direction, description, sizeof description, &descriptionLength,
-                                    attributes, sizeof attributes, &attributesLength))) {
-        if (name.compare(QString::fromUtf8(reinterpret_cast<char*>(description)), Qt::CaseInsensitive) == 0)
-            return true;
-        direction = SQL_FETCH_NEXT;
-    }
-    return false;
+    return drivers.contains(name, Qt::CaseInsensitive);
 }
 
-struct Statement {
-    SQLHSTMT handle = SQL_NULL_HSTMT;
-    ~Statement()
-    {
-        if (handle != SQL_NULL_HSTMT)
-            SQLFreeHandle(SQL_HANDLE_STMT, handle);
-    }
-};
-
-bool IsIntegerType(SQLSMALLINT type)
+[[noreturn]] void RaiseNotConnected(const QString& connectionString, const ReaderReply& reply)
 {
-    return type == SQL_INTEGER || type == SQL_SMALLINT || type == SQL_TINYINT || type == SQL_BIGINT || type == SQL_BIT;
-}
-
-bool IsRealType(SQLSMALLINT type)
-{
-    return type == SQL_REAL || type == SQL_FLOAT || type == SQL_DOUBLE || type == SQL_NUMERIC || type == SQL_DECIMAL;
-}
-
-QVariant ReadColumn(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type)
-{
-    QByteArray value;
-    char chunk[512];
-    SQLLEN indicator = 0;
-    for (;;) {
-        const SQLRETURN rc = SQLGetData(statement, column, SQL_C_CHAR, chunk, sizeof chunk, &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!SQL_SUCCEEDED(rc))
-            vb::Raise(ErrProvider, Diagnostics(SQL_HANDLE_STMT, statement));
-        if (indicator == SQL_NULL_DATA)
-            return {};
-        const bool truncated = rc == SQL_SUCCESS_WITH_INFO
-            && (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof chunk));
-        value.append(chunk, truncated ? static_cast<qsizetype>(sizeof chunk) - 1 : qstrnlen(chunk, sizeof chunk));
-        if (!truncated)
-            break;
-    }
-    const QString text = QString::fromUtf8(value);
-    if (IsIntegerType(type))
-        return text.toLongLong();
-    if (IsRealType(type))
-        return text.toDouble();
-    return text;
+    QString message = reply.diagnostics.trimmed();
+    const QString driver = ConnectionAttribute(connectionString, QStringLiteral("Driver"));
+    if (!driver.isEmpty() && !DriverInstalled(reply.drivers, driver))
+        message = QStringLiteral("The ODBC driver %1 is not installed.").arg(driver);
+    vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The database could not be opened.") : message);
 }
 
 // The table a "SELECT ... FROM name" query reads, for a clearer message when
@@ -128,89 +63,26 @@ QString QueriedTable(const QString& source)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-bool TableExists(SQLHDBC connection, const QString& table)
+// The rows of a query that the reader answered, or its error.
+QueryResult Result(const QString& source, ReaderQuery& query)
 {
-    Statement statement;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement.handle)))
-        return true; // cannot tell; keep the driver's own message
-    if (!SQL_SUCCEEDED(SQLTables(statement.handle, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0)))
-        return true;
-    while (SQL_SUCCEEDED(SQLFetch(statement.handle))) {
-        if (ReadColumn(statement.handle, 3, SQL_VARCHAR).toString().compare(table, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Runs the query on the connection and reads all its rows.
-QueryResult RunQuery(SQLHDBC dbc, const QString& source)
-{
-    Statement statement;
-    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle);
-    QByteArray query = source.toUtf8();
-    if (!SQL_SUCCEEDED(SQLExecDirect(statement.handle, reinterpret_cast<SQLCHAR*>(query.data()),
-                                     static_cast<SQLINTEGER>(query.size())))) {
-        const QString message = Diagnostics(SQL_HANDLE_STMT, statement.handle);
+    if (!query.ran) {
         const QString table = QueriedTable(source);
-        if (!table.isEmpty() && !TableExists(dbc, table))
+        if (!table.isEmpty() && query.tablesKnown && !query.tables.contains(table, Qt::CaseInsensitive))
             vb::Raise(ErrObjectNotFound, QStringLiteral("The database has no table '%1'.").arg(table));
+        const QString message = query.diagnostics.trimmed();
         vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The query failed: %1").arg(source) : message);
     }
-
-    QueryResult result;
-    SQLSMALLINT columnCount = 0;
-    SQLNumResultCols(statement.handle, &columnCount);
-    QList<SQLSMALLINT> types;
-    for (SQLUSMALLINT c = 1; c <= columnCount; ++c) {
-        SQLCHAR name[256] = {};
-        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-        SQLULEN size = 0;
-        SQLDescribeCol(statement.handle, c, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
-        result.columns << QString::fromUtf8(reinterpret_cast<char*>(name));
-        types << type;
+    if (query.rowsFailed) {
+        const QString message = query.diagnostics.trimmed();
+        vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("Reading the rows failed: %1").arg(source) : message);
     }
-
-    SQLRETURN rc;
-    while (SQL_SUCCEEDED(rc = SQLFetch(statement.handle))) {
-        QList<QVariant> row;
-        row.reserve(columnCount);
-        for (SQLUSMALLINT c = 1; c <= columnCount; ++c)
-            row << ReadColumn(statement.handle, c, types[c - 1]);
-        result.rows << row;
-    }
-    if (rc != SQL_NO_DATA)
-        vb::Raise(ErrProvider, Diagnostics(SQL_HANDLE_STMT, statement.handle));
-    return result;
+    return std::move(query.result);
 }
 
 } // namespace
 
-// The driver manager's handles of one connection, let go with it.
-struct Connection::Handles {
-    SQLHENV environment = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    bool connected = false;
-
-    ~Handles() { Release(); }
-
-    void Release()
-    {
-        if (connected)
-            SQLDisconnect(connection);
-        if (connection != SQL_NULL_HDBC)
-            SQLFreeHandle(SQL_HANDLE_DBC, connection);
-        if (environment != SQL_NULL_HENV)
-            SQLFreeHandle(SQL_HANDLE_ENV, environment);
-        environment = SQL_NULL_HENV;
-        connection = SQL_NULL_HDBC;
-        connected = false;
-    }
-};
-
-Connection::Connection()
-    : mHandles(std::make_unique<Handles>())
-{
-}
+Connection::Connection() = default;
 
 // An opening still ahead ends with mOpenAhead: its future waits for the
 // thread, and what it made goes with it.
@@ -221,61 +93,43 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     if (!connectionString.isEmpty())
         ConnectionString = connectionString;
     Close();
-    std::optional<OpenOutcome> ahead = takeOpenAhead();
-    if (ahead && ahead->connectionString == ConnectionString) {
-        if (ahead->error)
-            std::rethrow_exception(ahead->error);
-        mHandles = std::move(ahead->handles);
-        mReadOutcomes = std::move(ahead->read);
-        return;
-    }
-    Connect(ConnectionString, *mHandles);
+    std::optional<OpenOutcome> outcome = takeOpenAhead();
+    if (!outcome || outcome->connectionString != ConnectionString)
+        outcome = Connect(ConnectionString, {});
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    mOpened = ConnectionString;
+    mOpen = true;
+    mReadOutcomes = std::move(outcome->read);
 }
 
-void Connection::Connect(const QString& connectionString, Handles& h)
+Connection::OpenOutcome Connection::Connect(const QString& connectionString, const QStringList& sources)
 {
-    const QString file = ConnectionAttribute(connectionString, QStringLiteral("DBQ"));
-    if (!file.isEmpty()) {
-        if (const QString problem = DatabaseFileProblem(file); !problem.isEmpty())
-            vb::Raise(ErrProvider, problem);
+    OpenOutcome outcome{connectionString, {}, {}};
+    try {
+        const QString file = ConnectionAttribute(connectionString, QStringLiteral("DBQ"));
+        if (!file.isEmpty()) {
+            if (const QString problem = DatabaseFileProblem(file); !problem.isEmpty())
+                vb::Raise(ErrProvider, problem);
+        }
+        const ReaderReply reply = ReadThroughReader(connectionString, sources);
+        if (!reply.failure.isEmpty())
+            vb::Raise(ErrProvider, reply.failure);
+        if (!reply.connected)
+            RaiseNotConnected(connectionString, reply);
+        outcome.read = Outcomes(connectionString, sources, reply);
+    } catch (...) {
+        outcome.error = std::current_exception();
     }
-
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment);
-    SQLSetEnvAttr(h.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, h.environment, &h.connection);
-
-    QByteArray text = connectionString.toUtf8();
-    SQLCHAR completed[1024];
-    SQLSMALLINT completedLength = 0;
-    const SQLRETURN rc = SQLDriverConnect(h.connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                          static_cast<SQLSMALLINT>(text.size()), completed, sizeof completed,
-                                          &completedLength, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(rc)) {
-        QString message = Diagnostics(SQL_HANDLE_DBC, h.connection);
-        const QString driver = ConnectionAttribute(connectionString, QStringLiteral("Driver"));
-        if (!driver.isEmpty() && !DriverInstalled(h.environment, driver))
-            message = QStringLiteral("The ODBC driver %1 is not installed.").arg(driver);
-        h.Release();
-        vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("The database could not be opened.") : message);
-    }
-    h.connected = true;
+    return outcome;
 }
 
 void Connection::OpenAhead(const QString& connectionString, const QStringList& sources)
 {
     // An earlier opening ahead goes with the future replaced, once its thread ends.
     // Where no thread can be started, the connection opens when Open asks.
-    mOpenAhead = std::async(std::launch::async | std::launch::deferred, [connectionString, sources] {
-        OpenOutcome outcome{connectionString, std::make_unique<Handles>(), {}, {}};
-        try {
-            Connect(connectionString, *outcome.handles);
-        } catch (...) {
-            outcome.error = std::current_exception();
-            return outcome;
-        }
-        outcome.read = ReadAll(*outcome.handles, sources);
-        return outcome;
-    });
+    mOpenAhead = std::async(std::launch::async | std::launch::deferred,
+                            [connectionString, sources] { return Connect(connectionString, sources); });
 }
 
 std::optional<Connection::OpenOutcome> Connection::takeOpenAhead()
@@ -289,7 +143,7 @@ void Connection::Close()
 {
     finishReadAhead();
     mReadOutcomes.clear();
-    mHandles->Release();
+    mOpen = false;
 }
 
 void Connection::ReadAhead(const QStringList& sources)
@@ -306,16 +160,29 @@ void Connection::ReadAhead(const QStringList& sources)
         return;
     // Where no thread can be started, the queries run when first asked for.
     mReadAhead = std::async(std::launch::async | std::launch::deferred,
-                            [&handles = *mHandles, unread] { return ReadAll(handles, unread); });
+                            [connectionString = mOpened, unread] { return ReadAll(connectionString, unread); });
 }
 
-QList<Connection::ReadOutcome> Connection::ReadAll(const Handles& handles, const QStringList& sources)
+QList<Connection::ReadOutcome> Connection::ReadAll(const QString& connectionString, const QStringList& sources)
+{
+    return Outcomes(connectionString, sources, ReadThroughReader(connectionString, sources));
+}
+
+// Each query's rows or error; those the reader did not answer take its
+// failure, or the connection's.
+QList<Connection::ReadOutcome> Connection::Outcomes(const QString& connectionString, const QStringList& sources,
+                                                    ReaderReply reply)
 {
     QList<ReadOutcome> outcomes;
-    for (const QString& source : sources) {
-        ReadOutcome outcome{source, {}, {}};
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        ReadOutcome outcome{sources[i], {}, {}};
         try {
-            outcome.result = RunQuery(handles.connection, source);
+            if (i < reply.queries.size())
+                outcome.result = Result(sources[i], reply.queries[i]);
+            else if (!reply.failure.isEmpty())
+                vb::Raise(ErrProvider, reply.failure);
+            else
+                RaiseNotConnected(connectionString, reply);
         } catch (...) {
             outcome.error = std::current_exception();
         }
@@ -335,18 +202,16 @@ QueryResult Connection::Query(const QString& source)
     if (!IsOpen())
         RaiseClosed();
     finishReadAhead();
-    for (qsizetype i = 0; i < mReadOutcomes.size(); ++i) {
-        if (mReadOutcomes[i].source == source) {
-            ReadOutcome outcome = mReadOutcomes.takeAt(i);
-            if (outcome.error)
-                std::rethrow_exception(outcome.error);
-            return outcome.result;
-        }
-    }
-    return RunQuery(mHandles->connection, source);
+    qsizetype read = 0;
+    while (read < mReadOutcomes.size() && mReadOutcomes[read].source != source)
+        ++read;
+    ReadOutcome outcome = read < mReadOutcomes.size() ? mReadOutcomes.takeAt(read) : ReadAll(mOpened, {source}).first();
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    return std::move(outcome.result);
 }
 
-bool Connection::IsOpen() const { return mHandles->connected; }
+bool Connection::IsOpen() const { return mOpen; }
 
 void Recordset::Open(const QString& source, Connection& connection, int, int, int)
 {

@@ -1,6 +1,10 @@
 #pragma once
 // Data access over ODBC: a connection and client-side recordsets, as the
-// program's code uses ADO.
+// program's code uses ADO. The driver runs in the database reader (Reader.h),
+// so that a driver that crashes or hangs on a damaged file fails the opening
+// or the query instead of ending the program.
+
+#include "Reader.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +13,6 @@
 #include <cstdint>
 #include <exception>
 #include <future>
-#include <memory>
 #include <optional>
 
 namespace ado {
@@ -31,12 +34,6 @@ enum CursorType {
 };
 enum LockType { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3 };
 enum { adCmdUnspecified = -1, adCmdText = 1 };
-
-// What a query returned: its column names and every row.
-struct QueryResult {
-    QStringList columns;
-    QList<QList<QVariant>> rows;
-};
 
 class Connection {
 public:
@@ -60,6 +57,7 @@ public:
     // then reading `sources` ahead on it (see ReadAhead). An Open with the
     // same string later takes what it made and read, errors included; with
     // another string, it is dropped. Until then the connection is as it was.
+    // A driver that crashes or hangs while it reads them fails the opening.
     void OpenAhead(const QString& connectionString, const QStringList& sources = {});
 
     // Starts running these queries on a thread of their own, one after the
@@ -72,28 +70,26 @@ public:
     // Runs the query, or takes what its read-ahead returned. Raises vb::Error.
     QueryResult Query(const QString& source);
 
-    struct Handles;
-    Handles& handles() const { return *mHandles; }
-
 private:
     struct ReadOutcome {
         QString source;
         QueryResult result;
         std::exception_ptr error;
     };
-    static QList<ReadOutcome> ReadAll(const Handles& handles, const QStringList& sources);
+    static QList<ReadOutcome> ReadAll(const QString& connectionString, const QStringList& sources);
+    static QList<ReadOutcome> Outcomes(const QString& connectionString, const QStringList& sources, ReaderReply reply);
     void finishReadAhead();
 
     struct OpenOutcome {
         QString connectionString;
-        std::unique_ptr<Handles> handles;
         std::exception_ptr error;
         QList<ReadOutcome> read;
     };
-    static void Connect(const QString& connectionString, Handles& handles);
+    static OpenOutcome Connect(const QString& connectionString, const QStringList& sources);
     std::optional<OpenOutcome> takeOpenAhead();
 
-    std::unique_ptr<Handles> mHandles;
+    QString mOpened; // the connection string of the open connection
+    bool mOpen = false;
     std::future<OpenOutcome> mOpenAhead;
     std::future<QList<ReadOutcome>> mReadAhead;
     QList<ReadOutcome> mReadOutcomes;

@@ -181,6 +181,9 @@ void TestStartup::badDatabases_data()
                                         << "The file is not an Access database.";
     QTest::newRow("without the table") << "table"
                                        << "The database has no table 'tblPantoneConvTable'.";
+    // It passes the file check; the driver crashes on its usage map.
+    QTest::newRow("page 1 zeroed") << "page"
+                                   << "The database driver crashed reading the file (Segmentation fault).";
 }
 
 void TestStartup::badDatabases()
@@ -197,6 +200,8 @@ void TestStartup::badDatabases()
         WriteFile(folder.Database(), good.left(good.size() / 2));
     else if (kind == "text")
         WriteFile(folder.Database(), "PANTONENAM,R,G,B\nBlack,0,0,0\n");
+    else if (kind == "page")
+        WriteFile(folder.Database(), good.left(4096) + QByteArray(4096, '\0') + good.mid(8192));
     else if (kind == "table") {
         // The same file with the catalog naming another table.
         QByteArray renamed = good;

@@ -4,8 +4,12 @@
 #include "vb/Error.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -80,6 +84,31 @@ QString ErrorOf(const std::function<void()>& action, int32_t* number = nullptr)
     return {};
 }
 
+const QString kTable = QStringLiteral("SELECT * FROM tblPantoneConvTable");
+const QString kNames = QStringLiteral("Select PANTONENAM from tblPantoneConvTable");
+
+// A copy of the database with page `page` zeroed.
+QByteArray PageZeroed(QByteArray bytes, int page)
+{
+    bytes.replace(page * 4096, 4096, QByteArray(4096, '\0'));
+    return bytes;
+}
+
+// What the program gets from a file: opened ahead with the window's two
+// queries, then each read; an error's number and description.
+QString ProgramsRead(const QString& path, bool* opened = nullptr)
+{
+    ado::Connection connection;
+    connection.OpenAhead(ConnectionTo(path), {kTable, kNames});
+    int32_t number = 0;
+    const QString error = ErrorOf([&] { connection.Open(ConnectionTo(path)); }, &number);
+    if (opened)
+        *opened = error.isEmpty();
+    if (!error.isEmpty())
+        return QStringLiteral("error %1: %2").arg(number).arg(error);
+    return Outcome(connection, kTable) + QLatin1Char('\n') + Outcome(connection, kNames);
+}
+
 } // namespace
 
 class TestAdo : public QObject {
@@ -106,6 +135,10 @@ private slots:
     void anOpenAheadGivesWhatAnOpenWould_data();
     void anOpenAheadGivesWhatAnOpenWould();
     void anOpenWithAnotherStringDropsTheOneAhead();
+    void aDriverThatCrashesFailsTheOpening();
+    void damagedDatabasesEndInAnError();
+    void readersThatFail_data();
+    void readersThatFail();
 
 private:
     QTemporaryDir mDir;
@@ -431,6 +464,109 @@ void TestAdo::anOpenWithAnotherStringDropsTheOneAhead()
     // One never taken is let go with the connection.
     ado::Connection unused;
     unused.OpenAhead(ConnectionTo(mDatabase));
+}
+
+// Page 1 of the Pantone database zeroed: the driver follows a null pointer
+// in its usage map while it reads the table.
+void TestAdo::aDriverThatCrashesFailsTheOpening()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("PantoneConv.mdb");
+    WriteFile(path, PageZeroed(ReadFile(PANTONE_DB), 1));
+    QCOMPARE(ProgramsRead(path),
+             QStringLiteral("error %1: The database driver crashed reading the file (Segmentation fault).")
+                 .arg(ado::ErrProvider));
+    // A query of its own on a connection opened without reading gets the same.
+    ado::Connection connection;
+    connection.Open(ConnectionTo(path));
+    QCOMPARE(Outcome(connection, kNames),
+             QStringLiteral("error %1: The database driver crashed reading the file (Segmentation fault).")
+                 .arg(ado::ErrProvider));
+}
+
+// Damaged copies of the Pantone database: every page zeroed in turn, cuts,
+// and bytes changed at random. Each opens and reads, or fails with an error
+// that says why; none ends the program.
+void TestAdo::damagedDatabasesEndInAnError()
+{
+    const QByteArray good = ReadFile(PANTONE_DB);
+    const int pages = int(good.size() / 4096);
+    QList<QByteArray> copies;
+    for (int page = 0; page < pages; ++page)
+        copies << PageZeroed(good, page);
+    for (const qsizetype cut : {qsizetype(100), qsizetype(4096), good.size() / 3, good.size() - 4096, good.size() - 1})
+        copies << good.left(cut);
+    QRandomGenerator random(20261217);
+    for (int i = 0; i < 60; ++i) {
+        QByteArray flipped = good;
+        for (int flip = 0; flip < 1 + i % 16; ++flip)
+            flipped[random.bounded(int(good.size()))] = char(random.bounded(256));
+        copies << flipped;
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("PantoneConv.mdb");
+    int opened = 0, failed = 0;
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        WriteFile(path, copies[i]);
+        bool open = false;
+        const QString outcome = ProgramsRead(path, &open);
+        if (open) {
+            ++opened;
+            continue;
+        }
+        ++failed;
+        QVERIFY2(outcome.startsWith(QStringLiteral("error %1: ").arg(ado::ErrProvider)), qPrintable(outcome));
+        QVERIFY2(outcome.size() > QStringLiteral("error %1: ").arg(ado::ErrProvider).size() + 10, qPrintable(outcome));
+    }
+    QVERIFY(opened > 0 && failed > 0);
+}
+
+// Readers that do not answer as they should: each ends in a description of
+// what happened, and no process is left behind.
+void TestAdo::readersThatFail_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$")
+                             << "The database driver crashed reading the file (Segmentation fault).";
+    QTest::newRow("aborts after connecting")
+        << QByteArray("printf C >&3; kill -ABRT $$") << "The database driver crashed reading the file (Aborted).";
+    QTest::newRow("hangs") << QByteArray("exec sleep 60")
+                           << "The database driver did not finish reading the file in time (1 s).";
+    QTest::newRow("lets go of the socket and hangs")
+        << QByteArray("exec 3>&-; exec sleep 60")
+        << "The database driver did not finish reading the file in time (1 s).";
+    QTest::newRow("stops") << QByteArray("printf C >&3; exit 3")
+                           << "The database driver stopped reading the file (exit status 3).";
+    QTest::newRow("answers nonsense") << QByteArray("printf 'Cnonsense' >&3")
+                                      << "The database driver's answer cannot be read.";
+    QTest::newRow("is missing") << QByteArray()
+                                << "The database reader %1 cannot be started: No such file or directory.";
+}
+
+void TestAdo::readersThatFail()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QString reader = dir.filePath("reader");
+    const QString pidFile = dir.filePath("pid");
+    if (!script.isEmpty()) {
+        WriteFile(reader, "#!/bin/sh\necho $$ >" + pidFile.toUtf8() + "\n" + script + "\n");
+        QVERIFY(QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const ado::ReaderReply reply = ado::ReadThroughReader(ConnectionTo(mDatabase), {kNames}, std::chrono::seconds(1),
+                                                          reader);
+    QCOMPARE(reply.failure, failure.arg(reader));
+    QVERIFY(reply.queries.isEmpty());
+    if (!script.isEmpty()) {
+        const pid_t pid = ReadFile(pidFile).trimmed().toInt();
+        QVERIFY(pid > 0);
+        // Ended and waited for: not even a zombie is left.
+        QCOMPARE(kill(pid, 0), -1);
+        QCOMPARE(errno, ESRCH);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAdo)
