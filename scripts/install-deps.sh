@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
-  xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libxcb-xtest0-dev libfontconfig-dev
+  xvfb xserver-xephyr xauth xdotool x11-utils trayer openbox libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libxcb-xtest0-dev libfontconfig-dev
   pulseaudio pulseaudio-utils dbus-daemon
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xclip
 )
