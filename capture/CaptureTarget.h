@@ -22,9 +22,6 @@ public:
     virtual void ShowCapturedRectangle() = 0;
     // The window shown as it is.
     virtual void ShowWindow() = 0;
-    // The capture given up: the viewer back to what it showed before the
-    // command (the window stays hidden).
-    virtual void RestoreViewer() = 0;
 
 protected:
     ~CaptureTarget() = default;

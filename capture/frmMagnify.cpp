@@ -17,11 +17,13 @@ constexpr int kBlock = 48; // screen pixels copied, of which about 6 x 6 show
 
 } // namespace
 
-frmMagnify& frmMagnify::Get()
+forms::FormInstance<frmMagnify>& frmMagnify::Instance()
 {
-    static frmMagnify* magnify = new frmMagnify; // lives as long as the program
-    return *magnify;
+    static forms::FormInstance<frmMagnify> instance([] { return new frmMagnify; });
+    return instance;
 }
+
+frmMagnify& frmMagnify::Get() { return Instance().Get(); }
 
 frmMagnify::frmMagnify()
 {

@@ -5,12 +5,15 @@
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/FormInstance.h"
 
 class frmMagnify : public forms::Form {
     Q_OBJECT
 
 public:
-    // The one magnifier, created on first reference (loaded on first Show).
+    // The one magnifier, created on first reference (loaded on first Show)
+    // and made anew after each unload.
+    static forms::FormInstance<frmMagnify>& Instance();
     static frmMagnify& Get();
 
     forms::TimerControl* tmrUpdate;

@@ -10,7 +10,6 @@
 #include "win32/Colours.h"
 
 #include <QDeadlineTimer>
-#include <QKeyEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -19,15 +18,16 @@ namespace {
 
 // The overlay takes the keyboard once shown, waiting at most this long.
 constexpr int ExposeLimitMs = 1000;
-constexpr int KeyEscape = Qt::Key_Escape;
 
 } // namespace
 
-frmRectangle& frmRectangle::Get()
+forms::FormInstance<frmRectangle>& frmRectangle::Instance()
 {
-    static frmRectangle* overlay = new frmRectangle; // lives as long as the program
-    return *overlay;
+    static forms::FormInstance<frmRectangle> instance([] { return new frmRectangle; });
+    return instance;
 }
+
+frmRectangle& frmRectangle::Get() { return Instance().Get(); }
 
 frmRectangle::frmRectangle()
 {
@@ -57,8 +57,9 @@ void frmRectangle::ShowPicture(const QImage& picture)
     forms::DoEvents();
     Picture1->SetPicture(picture);
     Show();
-    // No window manager gives this window the keyboard: it takes it once
-    // the server shows it.
+    // Shown, the overlay is the active window, though no window manager
+    // gives it the keyboard: it takes it once the server shows it. No key
+    // does anything there.
     const QDeadlineTimer limit(ExposeLimitMs);
     while (!windowHandle()->isExposed() && !limit.hasExpired())
         forms::DoEvents();
@@ -80,17 +81,6 @@ void frmRectangle::Form_Unload(int&)
     releaseKeyboard();
     if (mTarget)
         mTarget->ShowWindow();
-}
-
-void frmRectangle::keyPressEvent(QKeyEvent* event) { Form_KeyDown(event->key(), forms::ShiftBits(event->modifiers())); }
-
-void frmRectangle::Form_KeyDown(int KeyCode, int)
-{
-    if (KeyCode != KeyEscape)
-        return;
-    if (mTarget)
-        mTarget->RestoreViewer();
-    Unload();
 }
 
 void frmRectangle::SetLine(int index, float x1, float y1, float x2, float y2)
@@ -155,16 +145,9 @@ void frmRectangle::CropIntoViewer()
     mDragging = 0;
     trap([&] { mTarget->PutNewImagePicture(picRectangle->Image()); });
     mRectPath = vb::ProgramFile(QStringLiteral("\\Capture\\TempRect.bmp"));
-    QString unsaved;
-    trap([&] {
-        try {
-            SaveCapture(picRectangle->Image(), mRectPath);
-        } catch (const vb::Error& e) {
-            unsaved = e.description();
-        }
-    });
-    // A crop that no file holds still reaches the viewer.
-    if (unsaved.isEmpty())
+    // A crop that no file holds still reaches the viewer. The release tells
+    // nothing: the full-screen stage has told of a folder that takes none.
+    if (trap([&] { SaveCapture(picRectangle->Image(), mRectPath); }))
         trap([&] { mTarget->LoadViewerPictures(mRectPath); });
     else
         trap([&] { mTarget->PutViewerPictures(picRectangle->Image()); });
@@ -172,7 +155,4 @@ void frmRectangle::CropIntoViewer()
     trap([&] { mTarget->ScrollViewerHome(); });
     trap([&] { mTarget->ShowCapturedRectangle(); });
     trap([&] { Unload(); });
-    // Once the overlay is gone, so that the box is seen.
-    if (!unsaved.isEmpty())
-        ReportUnsavedCapture(mRectPath, unsaved);
 }

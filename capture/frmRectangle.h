@@ -6,6 +6,7 @@
 #include "capture/CaptureTarget.h"
 
 #include "forms/Form.h"
+#include "forms/FormInstance.h"
 #include "forms/Line.h"
 #include "forms/PictureBox.h"
 
@@ -20,7 +21,8 @@ class frmRectangle : public forms::Form {
     friend class frmRectangleProbe;
 
 public:
-    // The one overlay, loaded on first Show.
+    // The one overlay, loaded on first Show; made anew after each unload.
+    static forms::FormInstance<frmRectangle>& Instance();
     static frmRectangle& Get();
 
     // Who receives the crop; set once by the main window.
@@ -36,14 +38,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     frmRectangle();
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture1_MouseUp(int Button, int Shift, float X, float Y);
-    void Form_KeyDown(int KeyCode, int Shift);
     void SetLine(int index, float x1, float y1, float x2, float y2);
     // The crop into the viewer: every step runs on its own.
     void CropIntoViewer();

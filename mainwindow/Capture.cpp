@@ -104,18 +104,6 @@ void frmChart::RunRectangleCommand(LeaveAbout how)
 {
     if (picOut->Visible())
         LeaveAboutView(how);
-    mViewerBefore = ViewerState{NewImage->Picture(),
-                                Sample->Picture(),
-                                QRectF(NewImage->Left(), NewImage->Top(), NewImage->Width(), NewImage->Height()),
-                                NewImage->Visible(),
-                                mOrigW,
-                                mOrigH,
-                                ScaleBar->Enabled(),
-                                ScaleBar->Max(),
-                                ScaleBar->Value(),
-                                HMove->Value(),
-                                VMove->Value(),
-                                mImageFile};
     if (CaptureFullScreen()) {
         forms::DoEvents();
         frmRectangle& overlay = frmRectangle::Get();
@@ -176,26 +164,3 @@ void frmChart::ShowCapturedRectangle()
 }
 
 void frmChart::ShowWindow() { Show(); }
-
-void frmChart::RestoreViewer()
-{
-    const ViewerState& was = mViewerBefore;
-    Sample->SetPicture(was.sample);
-    NewImage->SetPicture(was.newImage);
-    NewImage->Move(was.newImagePlace.left(), was.newImagePlace.top(), was.newImagePlace.width(),
-                   was.newImagePlace.height());
-    mOrigW = was.origW;
-    mOrigH = was.origH;
-    ScaleBar->SetMax(was.scaleMax);
-    ScaleBar->SetValue(was.scaleValue);
-    ScaleBar->SetEnabled(was.scaleEnabled);
-    if (was.scaleEnabled) {
-        // The zoomed picture, then the part the scroll bars had chosen.
-        ApplyZoom();
-        VMove->SetValue(was.vValue);
-        HMove->SetValue(was.hValue);
-        PaintViewport();
-    }
-    NewImage->SetVisible(was.newImageVisible);
-    mImageFile = was.imageFile;
-}

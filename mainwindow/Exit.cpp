@@ -29,8 +29,8 @@ void frmChart::cmdExit_Click()
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
-    trap([] { frmMagnify::Get().Unload(); });
-    trap([] { frmRectangle::Get().Unload(); });
+    trap([] { frmMagnify::Instance().Unload(); });
+    trap([] { frmRectangle::Instance().Unload(); });
     trap([] { frmPrint::Instance().Unload(); });
     trap([this] { Unload(); });
 }
@@ -49,8 +49,8 @@ void frmChart::Form_QueryUnload(int&, int)
     vb::ResumeNext trap;
     trap([this] { WriteLastColor(); });
     trap([] { mdi_Help::Instance().Unload(); });
-    trap([] { frmMagnify::Get().Unload(); });
-    trap([] { frmRectangle::Get().Unload(); });
+    trap([] { frmMagnify::Instance().Unload(); });
+    trap([] { frmRectangle::Instance().Unload(); });
     trap([] { frmPrint::Instance().Unload(); });
     if (rs) {
         trap([this] { rs->Close(); });

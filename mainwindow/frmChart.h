@@ -458,19 +458,6 @@ private:
     void ScrollViewerHome() override;
     void ShowCapturedRectangle() override;
     void ShowWindow() override;
-    void RestoreViewer() override;
-    // What the viewer showed when a rectangle command began, for its cancel.
-    struct ViewerState {
-        QImage newImage, sample;
-        QRectF newImagePlace; // twips
-        bool newImageVisible = false;
-        double origW = 0, origH = 0;
-        bool scaleEnabled = false;
-        int scaleMax = 0, scaleValue = 0;
-        int hValue = 0, vValue = 0;
-        QString imageFile;
-    };
-    ViewerState mViewerBefore;
 
     // mainwindow/ScreenPick.cpp: the screen colour pick and the Pointer swatch
     void ConnectScreenPick();

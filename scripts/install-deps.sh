@@ -28,8 +28,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # the database read back
   mdbtools python3
-  # the services: an X server, input, a tray host, a window manager, a bus, sound
-  xvfb xauth xdotool x11-utils xclip trayer openbox dbus-daemon pulseaudio pulseaudio-utils
+  # the services: an X server (and one that can change its size), input, a tray host, a window manager, a bus, sound
+  xvfb xserver-xephyr xauth xdotool x11-utils xclip trayer openbox dbus-daemon pulseaudio pulseaudio-utils
   # a printer that writes PDF files, and their reader
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # the installed desktop entry's check

@@ -5,6 +5,7 @@
 #include "Timer.h"
 #include "vb/Error.h"
 #include "win32/Colours.h"
+#include "win32/ScreenGrab.h"
 #include "win32/WindowProc.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -63,9 +65,9 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
 
 Form::~Form() { Forget(this); }
 
-double Form::Left() const { return x() * TwipsPerPixel; }
+double Form::Left() const { return Place().x() * TwipsPerPixel; }
 
-double Form::Top() const { return y() * TwipsPerPixel; }
+double Form::Top() const { return Place().y() * TwipsPerPixel; }
 
 double Form::Width() const { return width() * TwipsPerPixel; }
 
@@ -73,9 +75,49 @@ double Form::Height() const { return height() * TwipsPerPixel; }
 
 void Form::Move(double left, double top, std::optional<double> width, std::optional<double> height)
 {
-    move(TwipsToPixels(left), TwipsToPixels(top));
-    setClientSize(
-        QSize(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height()));
+    const QSize size(width ? TwipsToPixels(*width) : this->width(), height ? TwipsToPixels(*height) : this->height());
+    // Sized first: Qt places a resized window by its client area.
+    if (size != this->size())
+        setClientSize(size);
+    PlaceAt(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
+}
+
+QPoint Form::Place() const { return isWindow() ? mFramePlace : pos(); }
+
+void Form::PlaceAt(QPoint place)
+{
+    if (!isWindow())
+        return move(place);
+    if (mPlaced && place == mFramePlace && isVisible())
+        return;
+    mFramePlace = place;
+    mPlaced = true;
+    // The window manager puts the frame there (north-west gravity), whatever
+    // it has made of the window before; without one the window goes there.
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(place);
+    else
+        move(place); // a window not yet made is placed by its frame as well
+}
+
+void Form::KeepFramePlace()
+{
+    win32::RECT frame{};
+    if (win32::GetWindowRect(winId(), &frame)) {
+        mFramePlace = QPoint(frame.Left, frame.Top);
+        mPlaced = true;
+    }
+}
+
+void Form::setVisible(bool visible)
+{
+    if (isWindow() && visible != isVisible()) {
+        if (!visible)
+            KeepFramePlace(); // before the window manager takes the frame away
+        else if (mPlaced && windowHandle())
+            windowHandle()->setFramePosition(mFramePlace);
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::SetBorderStyle(int style)
@@ -187,6 +229,14 @@ void Form::resizeEvent(QResizeEvent* /*event*/)
     // The kept image keeps the design size; only the handler hears of it.
     if (mLoaded)
         Form_Resize();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Moved by its window manager or by the user, or framed anew.
+    if (isWindow() && isVisible())
+        KeepFramePlace();
 }
 
 void Form::changeEvent(QEvent* event)

@@ -30,7 +30,10 @@ public:
     Form();
     ~Form() override;
 
-    // Position of the window and size of its client area, in twips.
+    // Position of the window's outer frame (the window manager's, where one
+    // frames it) and size of its client area, in twips. The place is the
+    // same when read and when written, shown or hidden; a window moved from
+    // outside is read where it went.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -61,6 +64,8 @@ public:
     void Unload();
     bool Loaded() const { return mLoaded; }
     bool Visible() const { return isVisible(); }
+    // Shown again, a window goes back to its place.
+    void setVisible(bool visible) override;
 
     // vbNormal, vbMinimized or vbMaximized.
     int WindowState() const;
@@ -108,6 +113,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -117,8 +123,16 @@ protected:
 
 private:
     void setClientSize(const QSize& pixels);
+    // Pixels: a top-level window's frame, a child's position in its parent.
+    QPoint Place() const;
+    void PlaceAt(QPoint place);
+    // The frame's place as the screen shows it, while the window is shown.
+    void KeepFramePlace();
 
     bool mLoaded = false;
+    // A top-level window's frame: where it was put or last seen.
+    QPoint mFramePlace;
+    bool mPlaced = false;
     QIcon mIcon;
     int mBorderStyle = vbFixedDialog;
     MousePointerSetting mPointer{*this};

@@ -1,5 +1,7 @@
 #include "ScreenGrab.h"
 
+#include "XServer.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
@@ -31,7 +33,8 @@ xcb_connection_t* Connection()
 
 const xcb_screen_t* RootScreen(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
 
-QRect RootRect(const xcb_screen_t* screen) { return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels); }
+// The whole screen at its present resolution.
+QRect RootRect() { return QRect(QPoint(0, 0), x11::CurrentSize(x11::Root())); }
 
 // A context's own image stays empty: its pixels are read from the server.
 struct Unbacked {
@@ -95,7 +98,7 @@ HDC ScreenDC(XWindow hWnd, bool frame)
     if (!c)
         return nullptr;
     const xcb_screen_t* screen = RootScreen(c);
-    std::optional<QRect> area = hWnd == screen->root ? RootRect(screen) : WindowArea(c, xcb_window_t(hWnd), frame);
+    std::optional<QRect> area = hWnd == screen->root ? RootRect() : WindowArea(c, xcb_window_t(hWnd), frame);
     if (!area)
         return nullptr;
     Contexts().push_back(std::make_unique<ScreenContext>(*area));
@@ -146,6 +149,16 @@ int ReleaseDC(XWindow /*hWnd*/, HDC hdc)
     return 1;
 }
 
+BOOL GetWindowRect(XWindow hWnd, RECT* rect)
+{
+    xcb_connection_t* c = Connection();
+    const std::optional<QRect> area = c && rect ? WindowArea(c, xcb_window_t(hWnd), true) : std::nullopt;
+    if (!area)
+        return 0;
+    *rect = {area->left(), area->top(), area->right() + 1, area->bottom() + 1};
+    return 1;
+}
+
 bool IsScreenDC(HDC hdc) { return Find(hdc) != nullptr; }
 
 QRect ScreenArea(HDC hdc)
@@ -160,7 +173,7 @@ QImage ReadScreen(const QRect& area)
     if (!c)
         return {};
     const xcb_screen_t* screen = RootScreen(c);
-    const QRect part = area.intersected(RootRect(screen));
+    const QRect part = area.intersected(RootRect());
     if (part.isEmpty())
         return {};
     if (!IsNativeRgb32(c, screen)) {

@@ -4,6 +4,7 @@
 // lies, so it shows whatever covers it there.
 
 #include "DeviceContext.h"
+#include "Types.h"
 
 #include <QImage>
 #include <QRect>
@@ -25,6 +26,11 @@ HDC GetDC(XWindow hWnd);
 HDC GetWindowDC(XWindow hWnd);
 // 1 when `hdc` was a screen context and is now released.
 int ReleaseDC(XWindow hWnd, HDC hdc);
+
+// The window's outer rectangle on the screen, in pixels: the window
+// manager's frame round it where one frames it. 0 when there is no X display
+// or no such window.
+BOOL GetWindowRect(XWindow hWnd, RECT* rect);
 
 // Whether `hdc` is a screen context; its area in root-window pixels.
 bool IsScreenDC(HDC hdc);

@@ -29,9 +29,12 @@ ImageReply Answer(const x11::RootWindow& root, xcb_get_image_cookie_t cookie)
 // One request, one round trip: the root's pixels in `area`, which lies on the screen.
 ImageReply ReadRoot(const x11::RootWindow& root, const QRect& area) { return Answer(root, AskRoot(root, area)); }
 
-bool OnScreen(const x11::RootWindow& root, int x, int y)
+// Whether (x, y) may lie on the screen. The server itself refuses a pixel
+// beyond the screen's right or bottom edge, wherever the resolution has put
+// them, and its refusal reads as no pixel.
+bool MayBeOnScreen(const x11::RootWindow& root, int x, int y)
 {
-    return root.connection && x >= 0 && y >= 0 && x < root.width && y < root.height && root.bitsPerPixel >= 8;
+    return root.connection && x >= 0 && y >= 0 && x <= 0x7FFF && y <= 0x7FFF && root.bitsPerPixel >= 8;
 }
 
 int32_t PixelOf(const x11::RootWindow& root, const ImageReply& reply)
@@ -52,7 +55,7 @@ struct CursorExchange {
 CursorExchange AskAtCursor(const x11::RootWindow& root, POINT guess)
 {
     CursorExchange exchange{xcb_query_pointer(root.connection, root.window), std::nullopt, guess};
-    if (OnScreen(root, guess.x, guess.y))
+    if (MayBeOnScreen(root, guess.x, guess.y))
         exchange.pixel = AskRoot(root, QRect(guess.x, guess.y, 1, 1));
     xcb_flush(root.connection);
     return exchange;
@@ -115,7 +118,7 @@ int32_t ReadAtCursor(const x11::RootWindow& root, x11::ScreenChanges* changes, P
 int32_t GetScreenPixel(int x, int y)
 {
     const x11::RootWindow& root = x11::Reader();
-    if (!OnScreen(root, x, y))
+    if (!MayBeOnScreen(root, x, y))
         return CLR_INVALID;
     return PixelOf(root, ReadRoot(root, QRect(x, y, 1, 1)));
 }
@@ -135,7 +138,7 @@ QImage GrabScreenArea(const QRect& area)
         return {};
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
-    const QRect onScreen = area.intersected(QRect(0, 0, root.width, root.height));
+    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), x11::CurrentSize(root)));
     if (onScreen.isEmpty())
         return image;
     const ImageReply reply = ReadRoot(root, onScreen);

@@ -41,8 +41,6 @@ RootWindow Describe(xcb_connection_t* connection)
         return root;
     root.connection = connection;
     root.window = screen->root;
-    root.width = screen->width_in_pixels;
-    root.height = screen->height_in_pixels;
     root.bitsPerPixel = BitsPerPixel(setup, screen->root_depth);
     root.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     root.redMask = visual->red_mask;
@@ -85,6 +83,15 @@ const RootWindow& Reader()
         return Describe(connection);
     }();
     return reader.connection ? reader : Root();
+}
+
+QSize CurrentSize(const RootWindow& root)
+{
+    if (!root.connection)
+        return {};
+    const auto geometry = Own(
+        xcb_get_geometry_reply(root.connection, xcb_get_geometry(root.connection, root.window), nullptr));
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
 int32_t ColourOfPixel(const RootWindow& root, const uint8_t* pixel)

@@ -2,6 +2,8 @@
 // The program's own connection to the X server (Qt's), and what the screen
 // calls need to know about the root window. Internal to this library.
 
+#include <QSize>
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -13,8 +15,6 @@ namespace win32::x11 {
 struct RootWindow {
     xcb_connection_t* connection = nullptr;
     xcb_window_t window = 0;
-    int width = 0;
-    int height = 0;
     // How a pixel of the root window's visual is stored in an image.
     int bitsPerPixel = 0;
     bool msbFirst = false;
@@ -37,6 +37,11 @@ Owned<Reply> Own(Reply* reply)
 {
     return Owned<Reply>(reply, &std::free);
 }
+
+// The root window's size now, which follows the screen's resolution (the
+// connection's set-up tells only the size it had then). Empty when it
+// cannot be read.
+QSize CurrentSize(const RootWindow& root);
 
 // The colour value (0x00BBGGRR) of one pixel of a ZPixmap image of the root.
 int32_t ColourOfPixel(const RootWindow& root, const uint8_t* pixel);

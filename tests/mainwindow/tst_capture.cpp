@@ -1,6 +1,7 @@
 // Full-screen and rectangle captures of the real main window, over a screen
 // whose every pixel is known: a pattern window beneath everything.
 
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "ScreenPattern.h"
 #include "frmChartProbe.h"
@@ -16,10 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -67,16 +68,28 @@ QStringList Drag(QPoint from, QPoint to, int button)
             b};
 }
 
-// Closes the next message box by its OK button, keeping its text.
-void AnswerNextBox(QString* text)
+// Where the screen shows the window's outer frame: its client area's place
+// less the frame the window manager reports, if any.
+QPoint FrameOnScreen()
 {
-    QTimer::singleShot(50, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return AnswerNextBox(text);
-        *text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    const QString id = QString::number(Chart().winId());
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    info.waitForFinished(5000);
+    const QString geometry = QString::fromUtf8(info.readAllStandardOutput());
+    const auto absolute = [&](const char* axis) {
+        const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s*(-?\\d+)").arg(QLatin1String(axis)));
+        return line.match(geometry).captured(1).toInt();
+    };
+    QProcess property;
+    property.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    property.waitForFinished(5000);
+    // left, right, top, bottom
+    const QRegularExpressionMatch extents = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+                                                .match(QString::fromUtf8(property.readAllStandardOutput()));
+    const QPoint frame = extents.hasMatch() ? QPoint(extents.captured(1).toInt(), extents.captured(3).toInt())
+                                            : QPoint();
+    return QPoint(absolute("X"), absolute("Y")) - frame;
 }
 
 } // namespace
@@ -94,7 +107,9 @@ private slots:
     void numbersPerRun();
     void rectangles_data();
     void rectangles();
-    void escapeGivesUp();
+    void escapeLeavesTheOverlayUp();
+    void aNewOverlayShowsTheFrozenScreenAlone();
+    void leftAndTopAreTheFramesPlace();
     void aMissingFolderIsMade();
     void anUnwritableBitmapIsReported_data();
     void anUnwritableBitmapIsReported();
@@ -138,7 +153,7 @@ void TestCapture::init()
 
 void TestCapture::cleanupTestCase()
 {
-    frmRectangle::Get().Unload();
+    frmRectangle::Instance().Unload();
     mBackdrop.reset();
 }
 
@@ -278,27 +293,63 @@ void TestCapture::rectangles()
     QVERIFY(Chart().Picture2->Visible());
 }
 
-// Esc on the overlay: the window comes back and the viewer shows what it
-// showed, zoom and scroll included.
-void TestCapture::escapeGivesUp()
+// The overlay has no cancel key: Esc leaves it up, the main window hidden,
+// and the release that follows completes the capture.
+void TestCapture::escapeLeavesTheOverlayUp()
 {
-    frmChartProbe(Chart()).cmdCapture_Click();
-    Chart().ScaleBar->SetValue(50);
-    Chart().HMove->SetValue(300);
-    const QImage sample = Chart().Sample->Picture();
-    const QImage shown = Chart().NewImage->Image();
-    const QString file = frmChartProbe(Chart()).ImageFile();
     StartRectangle();
-    QVERIFY(frmChartProbe(Chart()).ImageFile() != file);
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("key"),
              QStringLiteral("Escape")});
+    QTest::qWait(300);
+    QVERIFY(frmRectangle::Get().isVisible());
+    QVERIFY(!Chart().Visible());
+    const QRect crop(40, 40, 30, 20);
+    Xdotool(Drag(crop.topLeft(), crop.bottomRight() + QPoint(1, 1), 1));
     QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
-    QCOMPARE(Chart().Sample->Picture(), sample);
-    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("50%"));
-    QCOMPARE(Chart().HMove->Value(), 300);
-    QCOMPARE(Difference(Chart().NewImage->Image(), shown), QString());
-    QCOMPARE(frmChartProbe(Chart()).ImageFile(), file);
-    QVERIFY(!QFile::exists(CaptureFolder() + QStringLiteral("/TempRect.bmp")));
+    QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize()).copy(crop)), QString());
+}
+
+// The overlay of the second rectangle capture in a run starts as designed,
+// its lines hidden: before any press the screen shows the frozen screen and
+// nothing of the rectangle dragged before.
+void TestCapture::aNewOverlayShowsTheFrozenScreenAlone()
+{
+    StartRectangle();
+    Xdotool(Drag(QPoint(100, 100), QPoint(300, 200), 1));
+    QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
+    StartRectangle();
+    for (const forms::LineControl* line : frmRectangle::Get().Line)
+        QVERIFY(!line->Visible());
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QCOMPARE(Difference(Opaque(shown), Pattern(ScreenSize())), QString());
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("click"),
+             QStringLiteral("1")});
+    QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
+}
+
+// Left and Top are the outer frame's place, read and written alike, under a
+// window manager too: captures one after another put the frame at Top 2400
+// twips and leave its left, and a Move to the place just read moves nothing.
+void TestCapture::leftAndTopAreTheFramesPlace()
+{
+    const QPoint place(600, 300);
+    Chart().Move(place.x() * 15, place.y() * 15);
+    QTRY_COMPARE(FrameOnScreen(), place);
+    QCOMPARE(Chart().Left(), place.x() * 15.0);
+    QCOMPARE(Chart().Top(), place.y() * 15.0);
+    const QPoint captured(place.x(), 160);
+    for (int capture = 0; capture < 3; ++capture) {
+        frmChartProbe(Chart()).cmdCapture_Click();
+        QTRY_COMPARE(FrameOnScreen(), captured);
+        QTest::qWait(300);
+        QCOMPARE(FrameOnScreen(), captured);
+        QCOMPARE(Chart().Left(), captured.x() * 15.0);
+        QCOMPARE(Chart().Top(), captured.y() * 15.0);
+    }
+    Chart().Move(Chart().Left(), Chart().Top());
+    QTest::qWait(300);
+    QCOMPARE(FrameOnScreen(), captured);
+    QCOMPARE(Chart().Left(), captured.x() * 15.0);
 }
 
 void TestCapture::aMissingFolderIsMade()
@@ -326,21 +377,22 @@ void TestCapture::anUnwritableBitmapIsReported()
     QFile blocker(CaptureFolder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QStringList texts(2);
-    AnswerNextBox(&texts[0]);
+    BoxCloser boxes;
     QRect crop(QPoint(0, 0), ScreenSize());
     if (rectangle) {
         StartRectangle();
-        AnswerNextBox(&texts[1]);
+        QCOMPARE(boxes.seen.size(), 1);
         crop = QRect(40, 30, 20, 10);
         Xdotool(Drag(crop.topLeft(), crop.topLeft() + QPoint(20, 10), 1));
-        QVERIFY(QTest::qWaitFor([&] { return !texts[1].isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return !frmRectangle::Get().isVisible() && Chart().Visible(); }, 10000));
     } else {
         frmChartProbe(Chart()).cmdCapture_Click();
     }
-    QVERIFY(texts[0].contains(QStringLiteral("TempImg")));
-    if (rectangle)
-        QVERIFY(texts[1].contains(QStringLiteral("TempRect.bmp")));
+    // The release tells nothing more: one box for the one failed capture.
+    QTest::qWait(500);
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY(boxes.seen[0].text.contains(QStringLiteral("TempImg")));
+    QCOMPARE(boxes.seen[0].cuesBefore.value(boxes.seen[0].cuesBefore.size() - 1), QStringLiteral("BOING"));
     QVERIFY(Chart().Visible());
     QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize()).copy(crop)), QString());
 }
