@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config ccache clang-format
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libwmf-dev libgl-dev
   papirus-icon-theme
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libbenchmark-dev libx11-dev
