@@ -184,17 +184,19 @@ void frmChart::FileList_Click()
     NewImage->SetVisible(true);
     const std::optional<vb::Error> failed = LoadViewerPicture(mFilePath);
     ResetZoom();
-    if (failed)
+    if (failed) {
+        PlayWave(QStringLiteral("BOING"), win32::SND_ASYNC);
         forms::MsgBox(QStringLiteral("Cannot show '") + FileList->FileName() + QStringLiteral("': ")
                           + failed->description() + QLatin1Char('.'),
                       forms::vbExclamation);
+    }
 }
 
 std::optional<vb::Error> frmChart::LoadViewerPicture(const QString& path)
 {
     try {
         // Read once for both boxes, so that Sample holds what NewImage shows.
-        const QImage picture = forms::LoadPicture(path).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = AsShown(forms::LoadPicture(path));
         Sample->SetPicture(picture);
         NewImage->SetPicture(picture);
         return std::nullopt;

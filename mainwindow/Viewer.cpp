@@ -7,6 +7,9 @@
 #include "vb/Numbers.h"
 #include "viewer/StretchNearest.h"
 #include "viewer/Zoom.h"
+#include "win32/Colours.h"
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -55,8 +58,9 @@ void frmChart::PaintFromSample(const QRectF& from, const QRectF& to)
     const auto pixels = [](const QRectF& twips) {
         return QRectF(twips.topLeft() / forms::TwipsPerPixel, twips.size() / forms::TwipsPerPixel);
     };
-    const QRect painted = viewer::StretchNearest(Sample->Picture(), pixels(from), NewImage->hDC()->target(),
-                                                 pixels(to));
+    // Where no pixel of the picture falls, the box's own back colour.
+    const QRect painted = viewer::StretchNearest(Sample->Picture(), pixels(from), NewImage->hDC()->target(), pixels(to),
+                                                 win32::ToQRgb(NewImage->BackColor()));
     if (!painted.isEmpty())
         NewImage->update(painted.translated(NewImage->contentsRect().topLeft()));
 }
@@ -70,10 +74,29 @@ void frmChart::ResetZoom()
     // ApplyZoom runs here when the value changes, with the new size already.
     ScaleBar->SetValue(100);
     // The width test first; the height test takes the maximum it left.
-    ScaleBar->SetMax(viewer::LimitedMaximum(vb::CInt(ScaleBar->Max()), mOrigW));
-    ScaleBar->SetMax(viewer::LimitedMaximum(vb::CInt(ScaleBar->Max()), mOrigH));
+    LowerZoomMaximum(viewer::LimitedMaximum(vb::CInt(ScaleBar->Max()), mOrigW));
+    LowerZoomMaximum(viewer::LimitedMaximum(vb::CInt(ScaleBar->Max()), mOrigH));
     NewImage->Cls();
     ApplyZoom();
+}
+
+void frmChart::LowerZoomMaximum(int maximum)
+{
+    ScaleBar->SetMax(maximum);
+    // Below the bar's minimum the bar runs backwards and keeps a value at
+    // its minimum: the zoom still comes down to the maximum.
+    if (ScaleBar->Value() > maximum)
+        ScaleBar->SetValue(maximum);
+}
+
+QImage frmChart::AsShown(const QImage& picture) const
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(win32::ToQRgb(NewImage->BackColor()));
+    QPainter(&shown).drawImage(0, 0, picture);
+    return shown;
 }
 
 void frmChart::NewImage_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y)

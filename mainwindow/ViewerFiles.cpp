@@ -64,6 +64,11 @@ void frmChart::cmdLoad_Click()
 
 QImage frmChart::NewImagePersistentImage() const
 {
+    // A box zoomed down to its border holds no image to save.
+    if (NewImage->contentsRect().isEmpty())
+        vb::Raise(vb::ErrInvalidPicture,
+                  QStringLiteral("The image shown at ") + ScaleMeter->Caption()
+                      + QStringLiteral(" has no pixels; zoom in to save it"));
     // The picture unzoomed from the top-left corner, cut to the box's inner size.
     QImage image(NewImage->contentsRect().size(), QImage::Format_RGB32);
     image.fill(win32::ToQRgb(NewImage->BackColor()));

@@ -16,12 +16,12 @@ void frmChart::SetBackground(const QString& relativeName)
 
 void frmChart::SetBackground(const std::function<forms::Ground()>& read)
 {
-    // A missing or unreadable file leaves the window without a background
-    // rather than ending the program.
+    // A missing or unreadable file keeps the background shown before, as a
+    // failed picture load does, rather than ending the program.
     forms::Ground ground;
     vb::ResumeNext trap;
-    trap([&] { ground = read(); });
-    SetPicture(std::move(ground));
+    if (trap([&] { ground = read(); }))
+        SetPicture(std::move(ground));
 }
 
 void frmChart::LeaveAboutView(LeaveAbout how)

@@ -361,6 +361,11 @@ private:
     // The zoom rule every loader runs after putting a new picture into
     // Sample and NewImage.
     void ResetZoom();
+    // Sets the zoom bar's maximum; a zoom above it comes down to it.
+    void LowerZoomMaximum(int maximum);
+    // `picture` as the viewer's boxes show it: a transparent one over
+    // NewImage's back colour.
+    QImage AsShown(const QImage& picture) const;
     // Sample's picture, the `from` rectangle of it, stretched onto `to` of
     // NewImage (both in twips).
     void PaintFromSample(const QRectF& from, const QRectF& to);
@@ -411,7 +416,8 @@ private:
     void cmdCopy_Click();
     void cmdPrint_Click();
     bool ViewerHoldsPicture() const;
-    // NewImage's own image, what Save writes.
+    // NewImage's own image, what Save writes. Raises error 481 when the box
+    // has no inner area at the zoom shown.
     QImage NewImagePersistentImage() const;
     // The "BOING" cue, then the box that says there is no picture.
     void NothingTo(const QString& prompt, const QString& title);

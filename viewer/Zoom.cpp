@@ -12,7 +12,7 @@ int16_t LimitedMaximum(int16_t maximum, double size)
 {
     if (maximum / 100.0 * size <= ZoomedLimit)
         return maximum;
-    return std::max(ZoomMinimum, vb::CInt(ZoomedLimit / size * 100));
+    return std::max<int16_t>(1, vb::CInt(ZoomedLimit / size * 100));
 }
 
 } // namespace viewer

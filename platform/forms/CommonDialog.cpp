@@ -45,23 +45,38 @@ void CommonDialog::show(bool save)
         vb::Raise(cdlCancel, QStringLiteral("Cancel was selected."));
 }
 
+namespace {
+
+// "*.*" names every file, as on the platform the filters come from; Qt's
+// dialog would list only the names with a dot.
+QString QtPattern(const QString& pattern) { return pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern; }
+
+} // namespace
+
 QStringList NameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& written = parts[i + 1];
-        const QString patterns =
-            written.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
+        QStringList patterns;
+        for (const QString& pattern : written.split(QLatin1Char(';'))) {
+            if (!pattern.trimmed().isEmpty())
+                patterns << pattern.trimmed();
+        }
+        const QString spaced = patterns.join(QLatin1Char(' '));
+        for (QString& pattern : patterns)
+            pattern = QtPattern(pattern);
+        const QString read = patterns.join(QLatin1Char(' '));
         // Qt reads the patterns from the last parentheses, space-separated;
         // descriptions often show them already, as written or as Qt wants.
         QString description = parts[i].trimmed();
-        for (const QString& shown : {written, patterns}) {
+        for (const QString& shown : {written, spaced, read}) {
             const QString group = QLatin1Char('(') + shown + QLatin1Char(')');
             if (description.endsWith(group))
                 description = description.chopped(group.size()).trimmed();
         }
-        filters << (description + QStringLiteral(" (") + patterns + QLatin1Char(')')).trimmed();
+        filters << (description + QStringLiteral(" (") + read + QLatin1Char(')')).trimmed();
     }
     return filters;
 }

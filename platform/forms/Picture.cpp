@@ -1,13 +1,19 @@
 #include "Picture.h"
 
+#include "Metafile.h"
 #include "vb/Error.h"
 #include "vb/FileAside.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace forms {
 
@@ -20,6 +26,30 @@ void ReadAsNamed(QImageReader& reader, const QString& path)
     reader.setFileName(path);
     reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
+}
+
+// Raises error 70 (Permission denied) when the file at `path` may not be
+// opened for reading. Asked of the file itself: access() answers for the
+// real user, who may have rights that this process does not.
+void RequireReadable(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno == EACCES || errno == EPERM)
+        vb::Raise(vb::ErrPermissionDenied);
+}
+
+// The metafile at `path`, if it is one; a null image otherwise. A file larger
+// than a bitmap may be is not read.
+QImage ReadMetafile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !IsMetafile(file.peek(18)))
+        return {};
+    if (file.size() > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+        return {};
+    return PlayMetafile(file.readAll());
 }
 
 } // namespace
@@ -47,7 +77,10 @@ QImage LoadPicture(const QString& path)
         return {};
     if (!QFileInfo(path).isFile())
         vb::Raise(vb::ErrFileNotFound);
+    RequireReadable(path);
     QImage picture = ReadPicture(path);
+    if (picture.isNull())
+        picture = ReadMetafile(path);
     if (picture.isNull())
         vb::Raise(vb::ErrInvalidPicture);
     return picture;
@@ -57,6 +90,8 @@ void SavePicture(const QImage& picture, const QString& path)
 {
     if (!QFileInfo(path).absoluteDir().exists())
         vb::Raise(vb::ErrPathNotFound);
+    if (picture.isNull())
+        vb::Raise(vb::ErrInvalidPicture);
     // Opaque formats are written as 24-bit bitmaps.
     const QImage opaque = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_RGB32) : picture;
     QByteArray bytes;

@@ -8,9 +8,10 @@
 
 namespace forms {
 
-// The picture in a JPEG, BMP, GIF, PNG, ICO or CUR file. Raises error 53
-// (File not found) when there is no such file and 481 (Invalid picture) when
-// it cannot be read as a picture. An empty path gives an empty picture.
+// The picture in a JPEG, BMP, GIF, PNG, ICO, CUR or WMF file. Raises error 53
+// (File not found) when there is no such file, 70 (Permission denied) when it
+// may not be read and 481 (Invalid picture) when it cannot be read as a
+// picture. An empty path gives an empty picture.
 QImage LoadPicture(const QString& path = {});
 
 // The picture in the file at `path`, read as the format its suffix names and
@@ -23,7 +24,8 @@ QSize ReadPictureSize(const QString& path);
 // Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
 // aside and replaces the old one only once wholly written; on failure the
 // old file stays. Raises error 76 (Path not found) when the folder is
-// missing and 75 (Path/File access error) when the file cannot be written.
+// missing, 481 (Invalid picture) when `picture` has no pixels and 75
+// (Path/File access error) when the file cannot be written.
 void SavePicture(const QImage& picture, const QString& path);
 
 // The forms runtime's picture of a system picture object: its pixels, kept

@@ -26,6 +26,7 @@ QString ErrorDescription(int32_t number)
     case ErrPastEndOfFile: return QStringLiteral("Input past end of file");
     case ErrTooManyFiles: return QStringLiteral("Too many files");
     case ErrDeviceUnavailable: return QStringLiteral("Device unavailable");
+    case ErrPermissionDenied: return QStringLiteral("Permission denied");
     case ErrPathFileAccess: return QStringLiteral("Path/File access error");
     case ErrPathNotFound: return QStringLiteral("Path not found");
     case ErrInvalidProperty: return QStringLiteral("Invalid property value");

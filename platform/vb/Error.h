@@ -23,6 +23,7 @@ enum ErrorNumber : int32_t {
     ErrPastEndOfFile = 62,
     ErrTooManyFiles = 67,
     ErrDeviceUnavailable = 68,
+    ErrPermissionDenied = 70,
     ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
     ErrInvalidProperty = 380,

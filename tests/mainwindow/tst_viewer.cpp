@@ -6,6 +6,7 @@
 
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
+#include "WithoutReadOverride.h"
 #include "XInput.h"
 #include "app/Database.h"
 #include "forms/Application.h"
@@ -105,6 +106,9 @@ private slots:
     void zoomLimits_data();
     void zoomLimits();
     void aSmallPictureAfterALargeOne();
+    void theViewportShowsOnlyThePicture_data();
+    void theViewportShowsOnlyThePicture();
+    void aVeryWidePictureScrollsToItsEnd();
     void zoomingAfterScrollingShowsTheTopLeft();
     void dragIsClampedAtBothEnds();
     void thumbnailFit_data();
@@ -115,6 +119,8 @@ private slots:
     void aThumbnailClickLoadsAndRewindsTheStrip();
     void moreFilesThanTheStripsBarCounts();
     void anUnreadablePictureKeepsTheShownOne();
+    void aPictureThatMayNotBeReadSaysSo();
+    void aMissingBackgroundKeepsTheOneShown();
     void aVanishedFolderIsTheDriveError();
     void aVanishedLastPlaceFallsBackToTheProgramFolder_data();
     void aVanishedLastPlaceFallsBackToTheProgramFolder();
@@ -136,9 +142,22 @@ void TestViewer::initTestCase()
     vb::App::SetPath(mProgram.path());
 
     QDir root(mFixtures.path());
-    for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone"})
+    for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone", "locked"})
         QVERIFY(root.mkpath(QLatin1String(folder)));
     QVERIFY(Numbered(300, 200).save(Fixture("zoom/p300x200.bmp")));
+    // Red but for its lower right quarter, which is blue.
+    QImage quarters(300, 200, QImage::Format_RGB32);
+    quarters.fill(qRgb(255, 0, 0));
+    for (int y = 100; y < 200; ++y)
+        for (int x = 150; x < 300; ++x)
+            quarters.setPixel(x, y, qRgb(0, 0, 255));
+    QVERIFY(quarters.save(Fixture("zoom/quarters.bmp")));
+    // Grey, but for its last 400 columns, which are green.
+    QImage wide = Plain(50000, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 49600; x < 50000; ++x)
+            wide.setPixel(x, y, qRgb(0, 220, 0));
+    QVERIFY(wide.save(Fixture("zoom/w50000x200.jpg"), nullptr, 100));
     QVERIFY(Numbered(600, 500).save(Fixture("zoom/p600x500.bmp")));
     for (const QSize size : {QSize(2400, 100), QSize(463, 100), QSize(2400, 1996), QSize(2400, 2600), QSize(50000, 1)})
         QVERIFY(Plain(size.width(), size.height())
@@ -269,7 +288,7 @@ void TestViewer::zoomLimits_data()
     QTest::newRow("7005 twips wide: 457") << "p463x100.jpg" << 457 << 100;
     QTest::newRow("the height within the width's 89") << "p2400x1996.jpg" << 89 << 89;
     QTest::newRow("the height lowers it to 82") << "p2400x2600.jpg" << 82 << 82;
-    QTest::newRow("too wide for 5 % keeps 5") << "p50000x1.jpg" << 5 << 5;
+    QTest::newRow("too wide for 5 %: 4") << "p50000x1.jpg" << 4 << 4;
 }
 
 void TestViewer::zoomLimits()
@@ -283,7 +302,7 @@ void TestViewer::zoomLimits()
     QCOMPARE(Chart().ScaleBar->Value(), value);
     QCOMPARE(Chart().ScaleMeter->Caption(), QString::number(value) + "%");
     // The zoomed picture ends a few twips past 32000 at most.
-    QVERIFY(value / 100.0 * Probe().OrigW() < 32100 || value == 5);
+    QVERIFY(value / 100.0 * Probe().OrigW() < 32100);
 }
 
 void TestViewer::aSmallPictureAfterALargeOne()
@@ -296,6 +315,68 @@ void TestViewer::aSmallPictureAfterALargeOne()
     QCOMPARE(Chart().ScaleBar->Value(), 100);
     QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("100%"));
     QCOMPARE(Chart().HMove->Max(), 435);
+}
+
+void TestViewer::theViewportShowsOnlyThePicture_data()
+{
+    QTest::addColumn<int>("zoom");
+    // The columns and rows past the picture's end: the source rectangle
+    // reaches 4 pixels (the border) past it.
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("500 %") << 500 << 16 << 16;
+    QTest::newRow("353 %") << 353 << 10 << 10;
+}
+
+void TestViewer::theViewportShowsOnlyThePicture()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    OpenFolder("zoom");
+    Choose("quarters.bmp");
+    Chart().HMove->SetValue(0);
+    Chart().VMove->SetValue(0);
+    // Painted from the top-left corner first: red all over.
+    Chart().ScaleBar->SetValue(zoom);
+    Chart().HMove->SetValue(Chart().HMove->Max());
+    Chart().VMove->SetValue(Chart().VMove->Max());
+    QTest::qWait(50);
+    const QImage grabbed = Chart().NewImage->grab().toImage();
+    const QRect client = Chart().NewImage->contentsRect();
+    const QRgb back = qRgb(0x56, 0x78, 0xA8);
+    const QRgb blue = qRgb(0, 0, 255);
+    int wrong = 0;
+    for (int y = client.top(); y <= client.bottom(); ++y) {
+        for (int x = client.left(); x <= client.right(); ++x) {
+            const bool past = x > client.right() - columns || y > client.bottom() - rows;
+            wrong += (grabbed.pixel(x, y) | 0xFF000000) != (past ? back : blue);
+        }
+    }
+    QCOMPARE(wrong, 0);
+    QCOMPARE(grabbed.pixel(client.right() - columns, client.top()) | 0xFF000000, blue);
+    QCOMPARE(grabbed.pixel(client.left(), client.bottom() - rows) | 0xFF000000, blue);
+}
+
+void TestViewer::aVeryWidePictureScrollsToItsEnd()
+{
+    OpenFolder("zoom");
+    Choose("w50000x200.jpg"); // 750060 twips wide: 32000 twips at 4.27 %
+    QCOMPARE(Chart().ScaleBar->Max(), 4);
+    QCOMPARE(Chart().ScaleBar->Value(), 4);
+    QCOMPARE(Chart().ScaleMeter->Caption(), QStringLiteral("4%"));
+    // 30002.4 twips zoomed, 4125 shown.
+    QCOMPARE(Chart().HMove->Max(), 25877);
+    // 8.16 pixels high with the border: 4 inside.
+    const QImage& surface = Chart().NewImage->Image();
+    QCOMPARE(surface.size(), QSize(271, 4));
+    const auto green = [](QRgb pixel) { return qGreen(pixel) > 180 && qRed(pixel) < 60 && qBlue(pixel) < 60; };
+    QVERIFY(!green(surface.pixel(270, 2)));
+    Chart().HMove->SetValue(0);
+    Chart().HMove->SetValue(Chart().HMove->Max());
+    // 25 picture pixels a pixel: the last column shows the green end, 20 before it do not.
+    QVERIFY(green(surface.pixel(270, 2)));
+    QVERIFY(!green(surface.pixel(250, 2)));
 }
 
 void TestViewer::zoomingAfterScrollingShowsTheTopLeft()
@@ -466,6 +547,7 @@ void TestViewer::anUnreadablePictureKeepsTheShownOne()
         QTRY_COMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(QLatin1String(bad)));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+        QVERIFY(boxes.seen[0].cuesBefore.endsWith(QStringLiteral("BOING")));
         // The picture stays, and so does the size the zoom is reckoned from.
         QCOMPARE(Chart().Sample->Picture(), shown);
         QCOMPARE(Probe().OrigW(), 204.0 * 15);
@@ -473,6 +555,39 @@ void TestViewer::anUnreadablePictureKeepsTheShownOne()
         QCOMPARE(Chart().ScaleBar->Value(), 100);
         QCOMPARE(PlaceShown(Chart().NewImage->Image().pixel(150, 50)), QPoint(150, 50));
     }
+}
+
+void TestViewer::aPictureThatMayNotBeReadSaysSo()
+{
+    const QString locked = Fixture("locked/locked.jpg");
+    QVERIFY(Plain(40, 30).save(locked));
+    OpenFolder("locked");
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const WithoutReadOverride unprivileged;
+    QFile file(locked);
+    QVERIFY2(!file.open(QIODevice::ReadOnly), "the test can still read the file");
+    win32::ClearSoundRequests();
+
+    BoxCloser boxes([] { Chart().activateWindow(); });
+    Choose("locked.jpg");
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Cannot show 'locked.jpg': Permission denied."));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+    QCOMPARE(boxes.seen[0].cuesBefore, QStringList{"BOING"});
+}
+
+void TestViewer::aMissingBackgroundKeepsTheOneShown()
+{
+    OpenFolder("zoom");
+    Probe().LeaveImageViewer();
+    const QImage shown = Chart().Picture();
+    QVERIFY(!shown.isNull());
+    QDir images(mProgram.filePath("Images"));
+    QVERIFY(images.rename("main.jpg", "main.jpg.away"));
+    Choose("p300x200.bmp");
+    QVERIFY(Chart().Picture2->isVisible());
+    QCOMPARE(Chart().Picture(), shown);
+    QVERIFY(images.rename("main.jpg.away", "main.jpg"));
 }
 
 void TestViewer::aVanishedFolderIsTheDriveError()

@@ -5,6 +5,7 @@
 #include "frmChartProbe.h"
 
 #include "MessageBoxes.h"
+#include "Metafile.h"
 #include "ProgramFolder.h"
 #include "XInput.h"
 #include "app/Database.h"
@@ -15,6 +16,7 @@
 #include "winmm/Sound.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -125,6 +127,10 @@ private slots:
     void saveWritesTheBoxsImageAsABitmap_data();
     void saveWritesTheBoxsImageAsABitmap();
     void aFailedSaveIsReportedAndLeavesNoFile();
+    void aBoxWithNoInnerAreaHasNothingToSave();
+    void aTransparentPictureShowsOverTheBackColour_data();
+    void aTransparentPictureShowsOverTheBackColour();
+    void aMetafileOpens();
     void copyIsReadFromAnotherProgram();
     void printedPageShowsThePicture();
 
@@ -331,6 +337,91 @@ void TestViewerFiles::aFailedSaveIsReportedAndLeavesNoFile()
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(QDir(Fixture("taken.bmp/inside")).exists());
     QVERIFY(QDir(mFixtures.path()).entryList(QDir::Files | QDir::Hidden).filter(".taken").isEmpty());
+}
+
+void TestViewerFiles::aBoxWithNoInnerAreaHasNothingToSave()
+{
+    // 34 x 24 pixels with the border; at 5 % under 2 pixels: all border.
+    QVERIFY(Numbered(30, 20).save(Fixture("p30x20.bmp")));
+    Open(Fixture("p30x20.bmp"));
+    Chart().ScaleBar->SetValue(5);
+    QVERIFY(Chart().NewImage->contentsRect().isEmpty());
+    const QString path = Fixture("tiny.bmp");
+    QFile::remove(path);
+    win32::ClearSoundRequests();
+
+    BoxCloser boxes;
+    DriveDialog([] { Probe().cmdSave_Click(); }, true, [&](QFileDialog& dialog) { dialog.selectFile(path); });
+
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].text,
+             "Cannot save '" + path + "': The image shown at 5% has no pixels; zoom in to save it.");
+    QCOMPARE(boxes.seen[0].cuesBefore, QStringList{"BOING"});
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestViewerFiles::aTransparentPictureShowsOverTheBackColour_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("clear");
+    QTest::addColumn<QPoint>("half"); // (-1, -1): none
+    // Clear on the left, red at half opacity on the right.
+    QImage halves(20, 10, QImage::Format_ARGB32);
+    halves.fill(Qt::transparent);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x)
+            halves.setPixel(x, y, qRgba(255, 0, 0, 128));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    halves.save(&buffer, "PNG");
+    QTest::newRow("PNG") << png << "halves.png" << QPoint(3, 3) << QPoint(15, 5);
+    // One pixel of colour 0, which the graphic control extension makes clear.
+    QTest::newRow("GIF") << QByteArray::fromHex("47494638396101000100800000ff000000000021f90401000000002c000000000100"
+                                                "01000002024401003b")
+                         << "clear.gif" << QPoint(0, 0) << QPoint(-1, -1);
+}
+
+void TestViewerFiles::aTransparentPictureShowsOverTheBackColour()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(QPoint, clear);
+    QFETCH(QPoint, half);
+    QFile file(Fixture(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    Open(Fixture(name));
+    QTest::qWait(50);
+
+    const QImage grabbed = Chart().NewImage->grab().toImage();
+    const QPoint client = Chart().NewImage->contentsRect().topLeft();
+    const QRgb back = qRgb(0x56, 0x78, 0xA8);
+    QCOMPARE(grabbed.pixel(client + clear) | 0xFF000000, back);
+    if (half.x() >= 0) {
+        const QRgb blended = grabbed.pixel(client + half);
+        QVERIFY2(Near(blended, qRgb((255 + 0x56) / 2, 0x78 / 2, 0xA8 / 2)), qPrintable(QString::number(blended, 16)));
+    }
+    // What Save and Copy take is the picture as shown.
+    QCOMPARE(Chart().NewImage->Picture().pixel(clear), back);
+}
+
+void TestViewerFiles::aMetafileOpens()
+{
+    const QString path = Fixture("halves.wmf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(FilledRectangles(QSize(80, 40), {{QRect(0, 0, 40, 40), 0x0000FF}, {QRect(40, 0, 40, 40), 0xFF0000}}));
+    file.close();
+    Open(path);
+    QCOMPARE(Probe().ImageFile(), path);
+    QCOMPARE(Chart().NewImage->Picture().size(), QSize(80, 40));
+    QCOMPARE(Probe().OrigW(), 84.0 * 15);
+    const QImage& surface = Chart().NewImage->Image();
+    QCOMPARE(surface.pixel(10, 20) | 0xFF000000, qRgb(255, 0, 0));
+    QCOMPARE(surface.pixel(70, 20) | 0xFF000000, qRgb(0, 0, 255));
 }
 
 void TestViewerFiles::copyIsReadFromAnotherProgram()

@@ -44,6 +44,8 @@ private slots:
     void sampling();
     void leftAlone_data();
     void leftAlone();
+    void outsideTakesTheColourGiven_data();
+    void outsideTakesTheColourGiven();
     void otherFormatsAreRead();
 };
 
@@ -112,6 +114,46 @@ void TestStretchNearest::leftAlone()
     for (int y = 0; y < target.height(); ++y)
         for (int x = 0; x < target.width(); ++x)
             QCOMPARE(target.pixel(x, y) != Untouched, painted.contains(x, y));
+}
+
+void TestStretchNearest::outsideTakesTheColourGiven_data()
+{
+    QTest::addColumn<QSize>("sourceSize");
+    QTest::addColumn<QRectF>("from");
+    QTest::addColumn<QRectF>("to");
+    QTest::addColumn<QRect>("shown"); // the target pixels that show the source
+    QTest::addColumn<QRect>("painted");
+    QTest::newRow("beyond the source's right and bottom")
+        << QSize(5, 4) << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10) << QRect(0, 0, 5, 4) << QRect(0, 0, 10, 10);
+    QTest::newRow("before the source's left and top")
+        << QSize(50, 50) << QRectF(-3, -2, 10, 10) << QRectF(0, 0, 10, 10) << QRect(3, 2, 7, 8) << QRect(0, 0, 10, 10);
+    QTest::newRow("500 %, the last 4 columns past the end")
+        << QSize(50, 50) << QRectF(46.8, 0, 4, 4) << QRectF(0, 0, 20, 20) << QRect(0, 0, 16, 20) << QRect(0, 0, 20, 20);
+    QTest::newRow("all outside the source")
+        << QSize(5, 5) << QRectF(10, 10, 5, 5) << QRectF(2, 2, 5, 5) << QRect() << QRect(2, 2, 5, 5);
+    QTest::newRow("no source") << QSize() << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10) << QRect() << QRect();
+}
+
+void TestStretchNearest::outsideTakesTheColourGiven()
+{
+    QFETCH(QSize, sourceSize);
+    QFETCH(QRectF, from);
+    QFETCH(QRectF, to);
+    QFETCH(QRect, shown);
+    QFETCH(QRect, painted);
+    constexpr QRgb outside = 0xFF567890;
+    QImage target = Target(20, 20);
+    const QImage source = sourceSize.isValid() ? Numbered(sourceSize.width(), sourceSize.height()) : QImage();
+    QCOMPARE(viewer::StretchNearest(source, from, target, to, outside), painted);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const QRgb expected = shown.contains(x, y) ? target.pixel(x, y)
+                : painted.contains(x, y)               ? outside
+                                                       : Untouched;
+            QCOMPARE(target.pixel(x, y), expected);
+            QCOMPARE(shown.contains(x, y), target.pixel(x, y) != outside && target.pixel(x, y) != Untouched);
+        }
+    }
 }
 
 void TestStretchNearest::otherFormatsAreRead()

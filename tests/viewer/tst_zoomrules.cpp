@@ -28,8 +28,10 @@ void TestZoomRules::limitedMaximum_data()
     QTest::newRow("a half goes to the even 50") << 500 << 64000.0 << 50;
     QTest::newRow("a lowered maximum that fits stays") << 89 << 30000.0 << 89;
     QTest::newRow("no picture") << 500 << 0.0 << 500;
-    QTest::newRow("too wide for 5 % keeps 5") << 500 << 750060.0 << 5;
-    QTest::newRow("wide enough to round to 0 keeps 5") << 500 << 7000000.0 << 5;
+    QTest::newRow("too wide for 5 %: 4.27 gives 4") << 500 << 750060.0 << 4;
+    QTest::newRow("2.5 goes to the even 2") << 500 << 1280000.0 << 2;
+    QTest::newRow("0.51 gives 1") << 500 << 6274510.0 << 1;
+    QTest::newRow("wide enough to round to 0 keeps 1") << 500 << 7000000.0 << 1;
 }
 
 void TestZoomRules::limitedMaximum()

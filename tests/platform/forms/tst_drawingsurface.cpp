@@ -1,4 +1,6 @@
 #include "DibFixture.h"
+#include "Metafile.h"
+#include "WithoutReadOverride.h"
 
 #include "forms/DrawingSurface.h"
 #include "forms/Fonts.h"
@@ -101,6 +103,8 @@ private slots:
     void loadPicture();
     void loadPictureErrors_data();
     void loadPictureErrors();
+    void aFileThatMayNotBeReadIsPermissionDenied();
+    void aMetafileIsPlayed();
 };
 
 void TestDrawingSurface::psetThenPoint_data()
@@ -741,6 +745,21 @@ void TestDrawingSurface::loadPictureErrors_data()
     QTest::newRow("not a picture") << QByteArray("these are not the pixels you are looking for")
                                    << int(vb::ErrInvalidPicture);
     QTest::newRow("cut-off PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << int(vb::ErrInvalidPicture);
+    const QByteArray metafile = FilledRectangles(QSize(40, 30), {{QRect(0, 0, 40, 30), 0x0000FF}});
+    QTest::newRow("cut-off metafile") << metafile.left(40) << int(vb::ErrInvalidPicture);
+    // 32767 units at one to the inch: 3 million pixels a side at 96 dots per inch.
+    QByteArray huge = metafile;
+    for (const int at : {10, 12}) {
+        huge[at] = char(0xFF);
+        huge[at + 1] = char(0x7F);
+    }
+    huge[14] = 1;
+    huge[15] = 0;
+    quint16 checksum = 0;
+    for (int at = 0; at < 20; at += 2)
+        checksum ^= qFromLittleEndian<quint16>(huge.constData() + at);
+    qToLittleEndian(checksum, huge.data() + 20);
+    QTest::newRow("metafile too large to play") << huge << int(vb::ErrInvalidPicture);
 }
 
 void TestDrawingSurface::loadPictureErrors()
@@ -760,6 +779,39 @@ void TestDrawingSurface::loadPictureErrors()
     } catch (const vb::Error& raised) {
         QCOMPARE(raised.number(), error);
     }
+}
+
+void TestDrawingSurface::aFileThatMayNotBeReadIsPermissionDenied()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("locked.png"));
+    QVERIFY(Gradient(QSize(8, 8)).save(path));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    const WithoutReadOverride unprivileged;
+    QFile file(path);
+    QVERIFY2(!file.open(QIODevice::ReadOnly), "the test can still read the file");
+    try {
+        forms::LoadPicture(path);
+        QFAIL("no error raised");
+    } catch (const vb::Error& raised) {
+        QCOMPARE(raised.number(), int(vb::ErrPermissionDenied));
+        QCOMPARE(raised.description(), QStringLiteral("Permission denied"));
+    }
+}
+
+void TestDrawingSurface::aMetafileIsPlayed()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("halves.wmf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(FilledRectangles(QSize(80, 40), {{QRect(0, 0, 40, 40), 0x0000FF}, {QRect(40, 0, 40, 40), 0xFF0000}}));
+    file.close();
+
+    const QImage played = forms::LoadPicture(path);
+    QCOMPARE(played.size(), QSize(80, 40));
+    QCOMPARE(played.pixel(10, 20), qRgb(255, 0, 0));
+    QCOMPARE(played.pixel(70, 20), qRgb(0, 0, 255));
 }
 
 QTEST_MAIN(TestDrawingSurface)

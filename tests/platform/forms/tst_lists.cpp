@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QListView>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -117,6 +118,7 @@ private slots:
 
     void dialogFilters_data();
     void dialogFilters();
+    void everyFileIsListed();
     void acceptedDialogGivesTheFile_data();
     void acceptedDialogGivesTheFile();
     void cancelledDialog_data();
@@ -438,9 +440,11 @@ void TestLists::dialogFilters_data()
     QTest::newRow("patterns in the descriptions")
         << "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" << 2 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 1;
     QTest::newRow("several patterns, none shown")
-        << "Pictures|*.bmp;*.jpg|All files|*.*" << 1 << QStringList{"Pictures (*.bmp *.jpg)", "All files (*.*)"} << 0;
+        << "Pictures|*.bmp;*.jpg|All files|*.*" << 1 << QStringList{"Pictures (*.bmp *.jpg)", "All files (*)"} << 0;
     QTest::newRow("several patterns, shown as written") << "Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|GIF|*.gif" << 2
                                                         << QStringList{"Pictures (*.bmp *.jpg)", "GIF (*.gif)"} << 1;
+    QTest::newRow("every file, shown in the description")
+        << "Image Files (*.*)|*.*" << 1 << QStringList{"Image Files (*)"} << 0;
     QTest::newRow("index out of range") << "Bitmap|*.bmp|JPEG|*.jpg" << 3
                                         << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
     QTest::newRow("index 0") << "Bitmap|*.bmp|JPEG|*.jpg" << 0 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
@@ -466,6 +470,36 @@ void TestLists::dialogFilters()
     QCOMPARE(seen.title, QStringLiteral("Choose a picture"));
     QVERIFY(seen.modal);
     QVERIFY(!seen.native);
+}
+
+void TestLists::everyFileIsListed()
+{
+    Tree tree;
+    forms::Form form;
+    forms::CommonDialog dialog(&form);
+    dialog.SetFilter(QStringLiteral("Image Files (*.*)|*.*"));
+    dialog.SetFileName(tree.path(QStringLiteral("D.bmp")));
+    QStringList listed;
+
+    DriveDialog([&] { dialog.ShowOpen(); }, false,
+                [&](QFileDialog& shown) {
+                    const auto* view = shown.findChild<QListView*>(QStringLiteral("listView"));
+                    if (!view)
+                        return;
+                    const auto names = [&] {
+                        QStringList names;
+                        const QModelIndex folder = view->rootIndex();
+                        for (int row = 0; row < view->model()->rowCount(folder); ++row)
+                            names << view->model()->index(row, 0, folder).data().toString();
+                        return names;
+                    };
+                    // The folder is read in the background; the chosen file shows first.
+                    if (QTest::qWaitFor([&] { return names().contains(QStringLiteral("e.txt")); }))
+                        listed = names();
+                });
+
+    for (const char* name : {"readme", "e.txt", "D.bmp", "sub1"})
+        QVERIFY2(listed.contains(QLatin1String(name)), qPrintable(listed.join(QLatin1Char(','))));
 }
 
 void TestLists::acceptedDialogGivesTheFile_data()
