@@ -8,16 +8,18 @@
 # files. Unformatted C++ fails it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A session's runtime folder, as a desktop's login gives one: the build's own
+# Qt tools look for it too, and warn when there is none.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+chmod 700 "$XDG_RUNTIME_DIR"
+trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 scripts/install-deps.sh --tests
 scripts/install-test-node.sh
 scripts/check-format.sh
 scripts/build.sh -DBUILD_TESTING=ON -DTINTOVANE_WERROR=ON
 scripts/build.sh -B build-asan -G "Unix Makefiles" -DBUILD_TESTING=ON -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=ON
 
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-chmod 700 "$XDG_RUNTIME_DIR"
-trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
   --load="module-null-sink sink_name=null" --load="module-native-protocol-unix" 2>/dev/null
 
