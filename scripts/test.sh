@@ -8,16 +8,18 @@
 # files. Unformatted C++ fails it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A session's runtime folder, as a desktop's login gives one: the build's own
+# Qt tools look for it too, and warn when there is none.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+chmod 700 "$XDG_RUNTIME_DIR"
+trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 scripts/install-deps.sh --tests
 scripts/install-test-node.sh
 scripts/check-format.sh
 scripts/build.sh -DBUILD_TESTING=ON -DTINTOVANE_WERROR=ON
 scripts/build.sh -B build-asan -G "Unix Makefiles" -DBUILD_TESTING=ON -DTINTOVANE_SANITIZE=ON -DTINTOVANE_WERROR=ON
 
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-chmod 700 "$XDG_RUNTIME_DIR"
-trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
   --load="module-null-sink sink_name=null" --load="module-native-protocol-unix" 2>/dev/null
 
@@ -35,8 +37,9 @@ export QT_QPA_PLATFORM=xcb
 in_session() {
   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$@"
 }
+# ctest run in the tree itself: with --test-dir it names the folder it enters.
 run_tests() {
-  in_session ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+  (cd "$1" && in_session ctest --output-on-failure -j"$(nproc)")
 }
 run_tests build
 # Any sanitizer report fails its test; the suppressions name leaks inside
@@ -52,7 +55,7 @@ asan_log=$XDG_RUNTIME_DIR/asan-tests.log
 if ! run_tests build-asan 2>&1 | tee "$asan_log"; then
   grep -q "LeakSanitizer has encountered a fatal error" "$asan_log" || exit 1
   echo "LeakSanitizer's tracer crashed; running the failed tests again" >&2
-  in_session ctest --test-dir build-asan --output-on-failure --rerun-failed
+  (cd build-asan && in_session ctest --output-on-failure --rerun-failed)
 fi
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
