@@ -65,9 +65,9 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
 
 Form::~Form() { Forget(this); }
 
-double Form::Left() const { return Place().x() * TwipsPerPixel; }
+double Form::Left() const { return PlaceInPixels().x() * TwipsPerPixel; }
 
-double Form::Top() const { return Place().y() * TwipsPerPixel; }
+double Form::Top() const { return PlaceInPixels().y() * TwipsPerPixel; }
 
 double Form::Width() const { return width() * TwipsPerPixel; }
 
@@ -79,12 +79,12 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     // Sized first: Qt places a resized window by its client area.
     if (size != this->size())
         setClientSize(size);
-    PlaceAt(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
+    PlaceInPixels(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
-QPoint Form::Place() const { return isWindow() ? mFramePlace : pos(); }
+QPoint Form::PlaceInPixels() const { return isWindow() ? mFramePlace : pos(); }
 
-void Form::PlaceAt(QPoint place)
+void Form::PlaceInPixels(QPoint place)
 {
     if (!isWindow())
         return move(place);
@@ -92,12 +92,18 @@ void Form::PlaceAt(QPoint place)
         return;
     mFramePlace = place;
     mPlaced = true;
+    if (!windowHandle())
+        move(place); // a window not yet made is placed by its frame as well
+    else if (isVisible())
+        PlaceFrame();
+    // A hidden window goes there when shown.
+}
+
+void Form::PlaceFrame()
+{
     // The window manager puts the frame there (north-west gravity), whatever
     // it has made of the window before; without one the window goes there.
-    if (QWindow* window = windowHandle())
-        window->setFramePosition(place);
-    else
-        move(place); // a window not yet made is placed by its frame as well
+    windowHandle()->setFramePosition(mFramePlace);
 }
 
 void Form::KeepFramePlace()
@@ -111,11 +117,15 @@ void Form::KeepFramePlace()
 
 void Form::setVisible(bool visible)
 {
-    if (isWindow() && visible != isVisible()) {
-        if (!visible)
+    if (isWindow() && visible != isVisible() && windowHandle()) {
+        if (!visible) {
             KeepFramePlace(); // before the window manager takes the frame away
-        else if (mPlaced && windowHandle())
-            windowHandle()->setFramePosition(mFramePlace);
+        } else if (mPlaced) {
+            // Until the server tells where the client went, Qt takes it to
+            // lie where the frame goes, and so leaves the frame's place alone.
+            setGeometry(QRect(mFramePlace, size()));
+            PlaceFrame();
+        }
     }
     QWidget::setVisible(visible);
 }

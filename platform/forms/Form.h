@@ -124,8 +124,9 @@ protected:
 private:
     void setClientSize(const QSize& pixels);
     // Pixels: a top-level window's frame, a child's position in its parent.
-    QPoint Place() const;
-    void PlaceAt(QPoint place);
+    QPoint PlaceInPixels() const;
+    void PlaceInPixels(QPoint place);
+    void PlaceFrame();
     // The frame's place as the screen shows it, while the window is shown.
     void KeepFramePlace();
 

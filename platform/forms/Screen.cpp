@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "DrawingSurface.h"
+#include "win32/ScreenGrab.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -23,6 +24,14 @@ Qt::CursorShape Shape(int pointer)
     }
 }
 
+// The X server's screen as it is now, which a change of resolution resizes;
+// Qt's view of it where there is no X display.
+QSize ScreenPixels()
+{
+    const QSize size(win32::GetSystemMetrics(win32::SM_CXSCREEN), win32::GetSystemMetrics(win32::SM_CYSCREEN));
+    return size.isEmpty() ? QGuiApplication::primaryScreen()->geometry().size() : size;
+}
+
 bool AnyWindowShown()
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -33,9 +42,9 @@ bool AnyWindowShown()
 
 ScreenObject Screen;
 
-double ScreenObject::Width() const { return QGuiApplication::primaryScreen()->geometry().width() * TwipsPerPixel; }
+double ScreenObject::Width() const { return ScreenPixels().width() * TwipsPerPixel; }
 
-double ScreenObject::Height() const { return QGuiApplication::primaryScreen()->geometry().height() * TwipsPerPixel; }
+double ScreenObject::Height() const { return ScreenPixels().height() * TwipsPerPixel; }
 
 double ScreenObject::TwipsPerPixelX() const { return TwipsPerPixel; }
 

@@ -135,6 +135,12 @@ XWindow GetDesktopWindow()
     return c ? RootScreen(c)->root : 0;
 }
 
+int GetSystemMetrics(int index)
+{
+    const QSize size = RootRect().size();
+    return index == SM_CXSCREEN ? size.width() : index == SM_CYSCREEN ? size.height() : 0;
+}
+
 HDC GetDC(XWindow hWnd) { return ScreenDC(hWnd, false); }
 
 HDC GetWindowDC(XWindow hWnd) { return ScreenDC(hWnd, true); }

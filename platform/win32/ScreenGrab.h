@@ -19,6 +19,11 @@ using XWindow = uintptr_t;
 
 XWindow GetDesktopWindow();
 
+enum SystemMetric : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1 };
+// The screen's width or height in pixels as it is now: the X server's root
+// window, which follows changes of resolution. 0 when there is no X display.
+int GetSystemMetrics(int index);
+
 // The context of a window's client area, or of the whole window with its
 // frame. For the desktop window both are the whole screen. Null when there
 // is no X display or no such window.
