@@ -503,4 +503,8 @@ private:
     void mnuTrayExit_Click();
     void mnuTrayShow_Click();
     void WriteLastColor();
+    // The closing step's write: a failure says so, unless the Exit button's
+    // write of this exit succeeded.
+    void WriteLastColorOrReport();
+    bool mLastColorWritten = false;
 };
