@@ -9,6 +9,22 @@
 
 namespace credits {
 
+namespace {
+
+// The next line, cut to MaxLineLength characters; the rest of a longer line
+// is read in pieces of that length and let go. False past the last line.
+bool ReadCutLine(QTextStream& in, QString& line)
+{
+    if (!in.readLineInto(&line, MaxLineLength))
+        return false;
+    // A piece shorter than asked for ended at the line's end.
+    QString rest = line;
+    while (rest.size() == MaxLineLength && in.readLineInto(&rest, MaxLineLength)) { }
+    return true;
+}
+
+} // namespace
+
 QStringList ReadCredits(const QString& path)
 {
     QStringList lines;
@@ -17,7 +33,7 @@ QStringList ReadCredits(const QString& path)
         return lines;
     QTextStream in(&file);
     QString line;
-    while (lines.size() < MaxLines && in.readLineInto(&line))
+    while (lines.size() < MaxLines && ReadCutLine(in, line))
         lines.append(line);
     return lines;
 }

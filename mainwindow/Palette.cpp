@@ -3,10 +3,12 @@
 
 #include "mainwindow/Palette.h"
 
+#include "app/Mod_Form.h"
 #include "colour/DrawDIB24.h"
 #include "colour/Mod_Color.h"
 #include "colour/Notation.h"
 #include "colour/PickerMarks.h"
+#include "forms/MsgBox.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "vb/Error.h"
@@ -14,6 +16,7 @@
 #include "vb/Numbers.h"
 #include "vb/Strings.h"
 #include "win32/Gdi.h"
+#include "winmm/Sound.h"
 
 namespace {
 
@@ -288,12 +291,27 @@ void SaveUserColors()
     // vb::Open writes aside and replaces the file at Close: an interrupted
     // save leaves the old file whole.
     vb::ResumeNext trap;
+    QString failure;
+    const auto step = [&](auto&& statement) {
+        if (!trap(statement) && failure.isEmpty())
+            failure = vb::Err().Description;
+    };
     int n = 0;
-    trap([&] { n = vb::FreeFile(); });
-    trap([&] { vb::Open(UserColorsFile(), vb::OpenMode::Output, n); });
+    step([&] { n = vb::FreeFile(); });
+    step([&] { vb::Open(UserColorsFile(), vb::OpenMode::Output, n); });
     for (int32_t colour : gUserColors)
-        trap([&] { vb::PrintNumber(n, colour); });
-    trap([&] { vb::Close(n); });
+        step([&] { vb::PrintNumber(n, colour); });
+    step([&] { vb::Close(n); });
+    if (!failure.isEmpty())
+        ReportUnsavedColours(QStringLiteral("custom colors"), UserColorsFile(), failure);
+}
+
+void ReportUnsavedColours(const QString& what, const QString& path, const QString& reason)
+{
+    PlayWave(QStringLiteral("BOING"), win32::SND_ASYNC);
+    forms::MsgBox(QStringLiteral("The ") + what + QStringLiteral(" could not be saved in '") + path
+                      + QStringLiteral("': ") + reason + QLatin1Char('.'),
+                  forms::vbCritical);
 }
 
 void LoadLastColor()

@@ -152,7 +152,7 @@ void frmChart::Folder_Change()
     SetBackground(QStringLiteral("/Images/main.jpg"));
     SetVisibility(true, VMove, HMove, Label13, ScaleBar, ScaleMeter);
     try {
-        FileList->SetPath(Folder->Path());
+        FileList->SetNativePath(Folder->NativePath());
     } catch (const vb::Error&) {
         // The folder vanished while it was listed.
         DriveError();
@@ -182,7 +182,8 @@ void frmChart::FileList_Click()
     mSep = Separator(FileList->Path());
     mFilePath = FileList->Path() + mSep + FileList->FileName();
     NewImage->SetVisible(true);
-    const std::optional<vb::Error> failed = LoadViewerPicture(mFilePath);
+    const std::optional<vb::Error> failed = LoadViewerPicture(mFilePath,
+                                                              FileList->NativeFilePath(FileList->ListIndex()));
     ResetZoom();
     if (failed) {
         PlayWave(QStringLiteral("BOING"), win32::SND_ASYNC);
@@ -192,11 +193,12 @@ void frmChart::FileList_Click()
     }
 }
 
-std::optional<vb::Error> frmChart::LoadViewerPicture(const QString& path)
+std::optional<vb::Error> frmChart::LoadViewerPicture(const QString& path, const QByteArray& nativePath)
 {
     try {
         // Read once for both boxes, so that Sample holds what NewImage shows.
-        const QImage picture = AsShown(forms::LoadPicture(path));
+        const QImage picture
+            = AsShown(nativePath.isEmpty() ? forms::LoadPicture(path) : forms::LoadPictureAt(nativePath));
         Sample->SetPicture(picture);
         NewImage->SetPicture(picture);
         return std::nullopt;

@@ -395,8 +395,9 @@ private:
     void Folder_Change();
     void FileList_Click();
     // Puts `path`'s picture into Sample and NewImage; one that cannot be read
-    // leaves NewImage fitted to the picture it holds. Returns the error.
-    std::optional<vb::Error> LoadViewerPicture(const QString& path);
+    // leaves NewImage fitted to the picture it holds. Returns the error. A
+    // listed file is read by `nativePath`, its name as the system gives it.
+    std::optional<vb::Error> LoadViewerPicture(const QString& path, const QByteArray& nativePath = {});
     // A drive or folder that cannot be read: the lists back at the last good
     // place, then the box and the cue.
     void DriveError();
@@ -496,4 +497,8 @@ private:
     void mnuTrayExit_Click();
     void mnuTrayShow_Click();
     void WriteLastColor();
+    // The closing step's write: a failure says so, unless the Exit button's
+    // write of this exit succeeded.
+    void WriteLastColorOrReport();
+    bool mLastColorWritten = false;
 };

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
-fuzzers=(fuzz_colourfile fuzz_find fuzz_databasefile fuzz_database fuzz_readerreply)
+fuzzers=(fuzz_colourfile fuzz_find fuzz_databasefile fuzz_database fuzz_readerreply fuzz_credits fuzz_cursor fuzz_picture fuzz_commandline)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

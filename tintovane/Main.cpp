@@ -7,6 +7,7 @@
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "vb/Error.h"
+#include "vb/FileAside.h"
 #include "winmm/Sound.h"
 
 void Main()
@@ -21,6 +22,10 @@ void Main()
             vb::End();
         }
     });
+    // Only this copy writes the program's files now: what a killed one left
+    // aside goes.
+    vb::RemoveStaleAsides(vb::App::Path());
+    vb::RemoveStaleAsides(vb::ProgramFile(QStringLiteral("/Capture")));
     trap([] { ConnectDatabase(); });
     trap([] { frmChart::Get().Show(); });
     trap([] { forms::Screen.SetMousePointer(forms::vbDefault); });

@@ -1,17 +1,20 @@
 #include "Application.h"
 
 #include "MsgBox.h"
+#include "Picture.h"
 #include "Style.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 
 #include <QDBusConnection>
 #include <QFontDatabase>
+#include <QImageReader>
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -75,6 +78,10 @@ void PrepareHeap()
 void InitApplication()
 {
     PrepareHeap();
+    // A write past the file-size limit (RLIMIT_FSIZE) fails with EFBIG and
+    // takes the path a full disk takes, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QImageReader::setAllocationLimit(kPictureLimitMiB);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");

@@ -10,7 +10,9 @@ namespace forms {
 // pixel coordinates are device pixels, so Qt's high-DPI scaling is turned off
 // (QT_ENABLE_HIGHDPI_SCALING=0, any QT_SCALE_FACTOR dropped) and fonts assume
 // 96 dpi (Qt::AA_Use96Dpi), whatever the desktop's settings. Windows are
-// painted to the X server through its socket, not shared memory.
+// painted to the X server through its socket, not shared memory. Pictures
+// decode up to 16000 x 12000 pixels (QImageReader's allocation limit), and a
+// file grown past the process's size limit fails its write (SIGXFSZ ignored).
 void InitApplication();
 
 // The exit status of a program ended by an untrapped runtime error.

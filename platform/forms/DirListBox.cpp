@@ -4,11 +4,15 @@
 #include "vb/Error.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QMouseEvent>
 #include <QStorageInfo>
 #include <QStyle>
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace forms {
 
@@ -27,22 +31,72 @@ QIcon FolderIcon(const QStyle& style, QStyle::StandardPixmap which, const char* 
     return image.isNull() ? style.standardIcon(which) : QIcon(QPixmap::fromImage(image));
 }
 
-// The folder each drive was last left on, by the drive's root.
-QHash<QString, QString>& DriveFolders()
+bool IsFolder(const QByteArray& path)
 {
-    static QHash<QString, QString> folders;
+    struct stat folder;
+    return !path.isEmpty() && ::stat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode);
+}
+
+// The folder above `path` (absolute, clean); the root is its own.
+QByteArray Parent(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray Child(const QByteArray& folder, const QByteArray& name)
+{
+    return (folder.endsWith('/') ? folder : folder + '/') + name;
+}
+
+// The root of the drive that holds `path`, found from the nearest folder
+// whose name Qt can carry.
+QString DriveRoot(QByteArray path)
+{
+    while (path != "/" && QFile::encodeName(QFile::decodeName(path)) != path)
+        path = Parent(path);
+    return QStorageInfo(QFile::decodeName(path)).rootPath();
+}
+
+// The folder each drive was last left on, by the drive's root.
+QHash<QString, QByteArray>& DriveFolders()
+{
+    static QHash<QString, QByteArray> folders;
     return folders;
 }
 
 // A drive's root stands for the folder the drive was left on, while that
 // still is one.
-QString DriveFolder(const QString& path)
+QByteArray DriveFolder(const QString& path)
 {
     const QString cleaned = QDir::cleanPath(QDir::current().absoluteFilePath(path));
     if (QStorageInfo(cleaned).rootPath() != cleaned)
-        return path;
-    const QString folder = DriveFolders().value(cleaned);
-    return QFileInfo(folder).isDir() ? folder : path;
+        return QFile::encodeName(cleaned);
+    const QByteArray folder = DriveFolders().value(cleaned);
+    return IsFolder(folder) ? folder : QFile::encodeName(cleaned);
+}
+
+// The folder's subfolders that are not hidden (a link to a folder counts),
+// sorted by name without regard to case, as the system names them: QDir
+// would decode each name and find no folder by it when the name is not UTF-8.
+QList<QByteArray> Subfolders(const QByteArray& folder)
+{
+    QList<QPair<QString, QByteArray>> found;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return {};
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat file;
+        if (entry->d_name[0] != '.' && ::fstatat(fd, entry->d_name, &file, 0) == 0 && S_ISDIR(file.st_mode))
+            found.append({QString::fromUtf8(entry->d_name).toLower(), QByteArray(entry->d_name)});
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    QList<QByteArray> names;
+    for (const auto& [key, name] : found)
+        names.append(name);
+    return names;
 }
 
 } // namespace
@@ -51,7 +105,7 @@ DirListBox::DirListBox(QWidget* container)
     : QListWidget(container)
     , FocusControl(this)
 {
-    open(QDir::currentPath());
+    open(QFile::encodeName(QDir::currentPath()));
 }
 
 void DirListBox::SetPath(const QString& path)
@@ -63,7 +117,7 @@ void DirListBox::SetPath(const QString& path)
 QString DirListBox::List(int index) const
 {
     const QListWidgetItem* entry = item(index + mOpenRows);
-    return entry ? entry->data(PathRole).toString() : QString();
+    return entry ? QString::fromUtf8(entry->data(PathRole).toByteArray()) : QString();
 }
 
 void DirListBox::showEvent(QShowEvent* event)
@@ -101,22 +155,21 @@ void DirListBox::mouseDoubleClickEvent(QMouseEvent* event)
     // Opened here rather than from a signal: opening refills the list the
     // view is still handling the click on.
     const QListWidgetItem* entry = itemAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !entry || open(entry->data(PathRole).toString()))
+    if (event->button() != Qt::LeftButton || !entry || open(entry->data(PathRole).toByteArray()))
         return;
     fill();
     if (PathNotFound)
         PathNotFound();
 }
 
-bool DirListBox::open(const QString& path)
+bool DirListBox::open(const QByteArray& path)
 {
-    const QFileInfo folder(QDir::current(), path);
-    if (path.isEmpty() || !folder.isDir())
+    if (!IsFolder(path))
         return false;
-    const QString opened = QDir::cleanPath(folder.absoluteFilePath());
-    const bool changed = opened != mPath;
-    mPath = opened;
-    DriveFolders().insert(QStorageInfo(mPath).rootPath(), mPath);
+    const bool changed = path != mNativePath;
+    mNativePath = path;
+    mPath = QString::fromUtf8(path);
+    DriveFolders().insert(DriveRoot(mNativePath), mNativePath);
     fill();
     if (changed && Change)
         Change();
@@ -125,25 +178,22 @@ bool DirListBox::open(const QString& path)
 
 void DirListBox::fill()
 {
-    QStringList ancestors;
-    for (QDir up(mPath);;) {
-        ancestors.prepend(up.absolutePath());
-        if (!up.cdUp())
-            break;
-    }
+    QList<QByteArray> ancestors{mNativePath};
+    while (ancestors.first() != "/")
+        ancestors.prepend(Parent(ancestors.first()));
     clear();
     for (int level = 0; level < ancestors.size(); ++level) {
-        const QString& path = ancestors[level];
-        const QString name = level == 0 ? path : QFileInfo(path).fileName();
-        auto* entry = new QListWidgetItem(QString(level * IndentPerLevel, QLatin1Char(' ')) + name, this);
+        const QByteArray& path = ancestors[level];
+        const QByteArray name = level == 0 ? path : path.mid(path.lastIndexOf('/') + 1);
+        auto* entry = new QListWidgetItem(QString(level * IndentPerLevel, QLatin1Char(' ')) + QString::fromUtf8(name),
+                                          this);
         entry->setData(PathRole, path);
     }
     mOpenRows = count();
-    const QDir folder(mPath);
     const QString indent(mOpenRows * IndentPerLevel, QLatin1Char(' '));
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* entry = new QListWidgetItem(indent + name, this);
-        entry->setData(PathRole, folder.filePath(name));
+    for (const QByteArray& name : Subfolders(mNativePath)) {
+        auto* entry = new QListWidgetItem(indent + QString::fromUtf8(name), this);
+        entry->setData(PathRole, Child(mNativePath, name));
     }
     mDecorated = false;
     if (isVisible())

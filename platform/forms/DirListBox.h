@@ -23,6 +23,10 @@ public:
     // any folder list, as each drive keeps a current folder.
     QString Path() const { return mPath; }
     void SetPath(const QString& path);
+    // The open folder as the system names it: bytes that need not be UTF-8.
+    // Folder names that are not are listed, shown with their undecodable
+    // bytes replaced (U+FFFD), and opened by their own bytes.
+    QByteArray NativePath() const { return mNativePath; }
     // As the classic list counts: the subfolders are 0 to ListCount() - 1,
     // the open folder -1, its parent -2 and so on up to the root. List gives
     // an entry's full path, empty outside the list.
@@ -44,12 +48,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // False, changing nothing, when `path` is no folder.
-    bool open(const QString& path);
+    // False, changing nothing, when `path` (absolute, clean) is no folder.
+    bool open(const QByteArray& path);
     void fill();
     void decorate();
 
     QString mPath;
+    QByteArray mNativePath;
     // The rows of the ancestors and the open folder.
     int mOpenRows = 0;
     bool mDecorated = false;

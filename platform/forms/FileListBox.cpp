@@ -4,15 +4,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <dirent.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace forms {
 
 namespace {
+
+constexpr int NativeNameRole = Qt::UserRole;
 
 QList<QByteArray> Wildcards(const QString& pattern)
 {
@@ -26,12 +30,44 @@ QList<QByteArray> Wildcards(const QString& pattern)
 }
 
 // Matched as the shell does, without regard to case; no pattern is compiled.
-bool MatchesAny(const QList<QByteArray>& wildcards, const QString& name)
+bool MatchesAny(const QList<QByteArray>& wildcards, const char* name)
 {
-    const QByteArray file = QFile::encodeName(name);
     return std::any_of(wildcards.begin(), wildcards.end(), [&](const QByteArray& wildcard) {
-        return fnmatch(wildcard.constData(), file.constData(), FNM_CASEFOLD) == 0;
+        return fnmatch(wildcard.constData(), name, FNM_CASEFOLD) == 0;
     });
+}
+
+struct Entry {
+    QString shown; // undecodable bytes replaced
+    QString sortKey;
+    QByteArray name;
+};
+
+// The folder's files that are not hidden (a link to a file counts), as the
+// system names them: QDir would decode each name and find no file by it
+// when the name is not UTF-8.
+std::vector<Entry> ReadFiles(const QByteArray& folder, const QList<QByteArray>& wildcards)
+{
+    std::vector<Entry> files;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return files;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat file;
+        if (entry->d_name[0] == '.' || !MatchesAny(wildcards, entry->d_name)
+            || ::fstatat(fd, entry->d_name, &file, 0) != 0 || !S_ISREG(file.st_mode))
+            continue;
+        const QByteArray name(entry->d_name);
+        const QString shown = QString::fromUtf8(name);
+        files.push_back({shown, shown.toLower(), name});
+    }
+    ::closedir(dir);
+    // By name without regard to case, as QDir::Name | QDir::IgnoreCase sorts.
+    std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) {
+        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.name < b.name;
+    });
+    return files;
 }
 
 } // namespace
@@ -40,6 +76,7 @@ FileListBox::FileListBox(QWidget* container)
     : QListWidget(container)
     , FocusControl(this)
     , mPath(QDir::currentPath())
+    , mNativePath(QFile::encodeName(mPath))
 {
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -50,13 +87,20 @@ FileListBox::FileListBox(QWidget* container)
 
 void FileListBox::SetPath(const QString& path)
 {
-    const QFileInfo folder(QDir::current(), path);
-    if (path.isEmpty() || !folder.isDir())
+    if (path.isEmpty())
         vb::Raise(vb::ErrPathNotFound);
-    const QString opened = QDir::cleanPath(folder.absoluteFilePath());
-    if (opened == mPath)
+    SetNativePath(QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
+}
+
+void FileListBox::SetNativePath(const QByteArray& path)
+{
+    struct stat folder;
+    if (path.isEmpty() || ::stat(path.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        vb::Raise(vb::ErrPathNotFound);
+    if (path == mNativePath)
         return;
-    mPath = opened;
+    mNativePath = path;
+    mPath = QString::fromUtf8(path);
     fill();
     if (PathChange)
         PathChange();
@@ -78,6 +122,15 @@ QString FileListBox::List(int index) const
 {
     const QListWidgetItem* entry = item(index);
     return entry ? entry->text() : QString();
+}
+
+QByteArray FileListBox::NativeFilePath(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    if (!entry)
+        return {};
+    const QByteArray separator = mNativePath.endsWith('/') ? QByteArray() : QByteArray("/");
+    return mNativePath + separator + entry->data(NativeNameRole).toByteArray();
 }
 
 void FileListBox::SetListIndex(int index)
@@ -108,10 +161,11 @@ void FileListBox::fill()
 {
     const QSignalBlocker quiet(this);
     clear();
-    const QList<QByteArray> wildcards = Wildcards(mPattern);
-    QStringList files = QDir(mPath).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    files.removeIf([&](const QString& file) { return !MatchesAny(wildcards, file); });
-    addItems(files);
+    for (const Entry& file : ReadFiles(mNativePath, Wildcards(mPattern))) {
+        auto* entry = new QListWidgetItem(file.shown);
+        entry->setData(NativeNameRole, file.name);
+        addItem(entry);
+    }
     // Set rather than left: the view would choose the first file on focus.
     setCurrentRow(-1);
 }

@@ -86,7 +86,11 @@ void MousePointerSetting::apply() const
 CursorPicture ReadCursorFile(const QString& path)
 {
     QImage image = LoadPicture(path);
-    return {std::move(image), HotSpot(path)};
+    const QPoint hotSpot = HotSpot(path);
+    // The X server refuses a cursor whose hot spot lies off its picture.
+    if (!image.rect().contains(hotSpot))
+        vb::Raise(vb::ErrInvalidPicture);
+    return {std::move(image), hotSpot};
 }
 
 QCursor MakeCursor(const CursorPicture& picture)

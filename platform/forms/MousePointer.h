@@ -48,7 +48,8 @@ private:
 };
 
 // The picture and hot spot of a Windows .cur file, which any thread may read.
-// Raises error 53 when there is no such file and 481 when it holds no cursor.
+// Raises error 53 when there is no such file and 481 when it holds no cursor
+// or names a hot spot off its picture.
 struct CursorPicture {
     QImage image;
     QPoint hotSpot;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace forms {
@@ -69,6 +70,31 @@ QSize ReadPictureSize(const QString& path)
     QImageReader named;
     ReadAsNamed(named, path);
     return named.size();
+}
+
+QImage LoadPictureAt(const QByteArray& nativePath)
+{
+    if (nativePath.isEmpty())
+        return {};
+    struct stat file;
+    if (::stat(nativePath.constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        vb::Raise(vb::ErrFileNotFound);
+    QFile device;
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        vb::Raise(vb::ErrInvalidPicture);
+    }
+    // As ReadPicture: the format the name gives, then the content's.
+    QImageReader named(&device, QFileInfo(QFile::decodeName(nativePath)).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    QImage picture = named.read();
+    if (picture.isNull() && device.seek(0))
+        picture = QImageReader(&device).read();
+    if (picture.isNull())
+        vb::Raise(vb::ErrInvalidPicture);
+    return picture;
 }
 
 QImage LoadPicture(const QString& path)

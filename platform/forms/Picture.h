@@ -8,11 +8,23 @@
 
 namespace forms {
 
+// The most memory a decoded picture may take (QImageReader's allocation
+// limit, which InitApplication sets): a 16000 x 12000 photo at four bytes a
+// pixel (JPEG, BMP and PNG decode to 32-bit images), 768,000,000 bytes, in
+// whole MiB. Qt's own limit of 128 MiB refuses anything over 33.5
+// megapixels; a header that claims more than ours, a decompression bomb's
+// 65500 x 65500, is refused before anything is allocated.
+constexpr qint64 kLargestPictureBytes = qint64(16000) * 12000 * 4;
+constexpr int kPictureLimitMiB = int((kLargestPictureBytes + (qint64(1) << 20) - 1) >> 20);
+
 // The picture in a JPEG, BMP, GIF, PNG, ICO, CUR or WMF file. Raises error 53
 // (File not found) when there is no such file, 70 (Permission denied) when it
 // may not be read and 481 (Invalid picture) when it cannot be read as a
 // picture. An empty path gives an empty picture.
 QImage LoadPicture(const QString& path = {});
+// The same for a file named by its bytes as the system gives them, which
+// need not be UTF-8 (a name a file list shows with replaced bytes).
+QImage LoadPictureAt(const QByteArray& nativePath);
 
 // The picture in the file at `path`, read as the format its suffix names and
 // failing that as its content shows; a null image when it cannot be read.

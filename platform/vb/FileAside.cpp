@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +16,24 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
+// "NAME.aside-XXXXXXXX.part": the target's name, eight hexadecimal digits.
+QByteArray AsideName(const QByteArray& target)
+{
+    return target + ".aside-" + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0')
+        + ".part";
+}
+
+bool IsAsideName(const char* name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.aside-[0-9a-f]{8}\\.part$"));
+    return pattern.match(QFile::decodeName(name)).hasMatch();
+}
+
 // Opens a new file beside `target`, named after it, created by us alone.
 int CreateAside(const QByteArray& target, QByteArray& aside)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        aside = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        aside = AsideName(target);
         const int fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -102,6 +117,23 @@ bool FileAside::Commit()
     }
     mAside.clear();
     return true;
+}
+
+void RemoveStaleAsides(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat file;
+        // Regular files only; a link of the same name is not ours.
+        if (IsAsideName(entry->d_name) && ::fstatat(fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(file.st_mode))
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, int* error)

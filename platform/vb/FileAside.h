@@ -17,10 +17,17 @@ namespace vb {
 // the failing call's errno.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, int* error = nullptr);
 
+// Removes the files aside in `folder` that a writer killed between its
+// writes and its rename left behind, and nothing else: regular files named
+// "NAME.aside-XXXXXXXX.part", X a lower-case hexadecimal digit. Call it only
+// while no other writer of the folder runs.
+void RemoveStaleAsides(const QString& folder);
+
 // The same for a file written piece by piece.
 class FileAside {
 public:
-    // Creates the file aside in the target's folder; check IsOpen().
+    // Creates the file aside in the target's folder, "NAME.aside-XXXXXXXX.part"
+    // beside NAME; check IsOpen().
     explicit FileAside(const QString& path);
     // Removes the file aside unless it was committed.
     ~FileAside();

@@ -47,16 +47,19 @@ inline QRgb FromBgrWord(const uchar* bgr)
 
 // Four source pixels as QRgb words, by shuffling the 16 bytes from bgr on:
 // the pixels' 12 bytes and 4 that follow them.
+// The order is fixed at compile time (__builtin_shufflevector, which GCC and
+// Clang both have).
 using Bytes16 = uchar __attribute__((vector_size(16)));
 using Words4 = uint32_t __attribute__((vector_size(16)));
-constexpr Bytes16 FourInOrder = {0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0};
-constexpr Bytes16 FourReversed = {9, 10, 11, 0, 6, 7, 8, 0, 3, 4, 5, 0, 0, 1, 2, 0};
+using FourInOrder = std::integer_sequence<int, 0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0>;
+using FourReversed = std::integer_sequence<int, 9, 10, 11, 0, 6, 7, 8, 0, 3, 4, 5, 0, 0, 1, 2, 0>;
 
-[[gnu::always_inline]] inline void CopyFour(const uchar* bgr, QRgb* target, Bytes16 order)
+template <int... Order>
+[[gnu::always_inline]] inline void CopyFour(const uchar* bgr, QRgb* target, std::integer_sequence<int, Order...>)
 {
     Bytes16 bytes;
     std::memcpy(&bytes, bgr, sizeof bytes);
-    const Words4 words = reinterpret_cast<Words4>(__builtin_shuffle(bytes, order)) | 0xFF000000u;
+    const Words4 words = reinterpret_cast<Words4>(__builtin_shufflevector(bytes, bytes, Order...)) | 0xFF000000u;
     std::memcpy(target, &words, sizeof words);
 }
 
@@ -67,10 +70,10 @@ constexpr Bytes16 FourReversed = {9, 10, 11, 0, 6, 7, 8, 0, 3, 4, 5, 0, 0, 1, 2,
 {
     if (xStep > 0)
         for (; i + 4 <= end; i += 4, bgr += 12, target += 4)
-            CopyFour(bgr, target, FourInOrder);
+            CopyFour(bgr, target, FourInOrder());
     else
         for (; i + 4 <= end; i += 4, bgr += 12, target -= 4)
-            CopyFour(bgr, target - 3, FourReversed);
+            CopyFour(bgr, target - 3, FourReversed());
     return i;
 }
 

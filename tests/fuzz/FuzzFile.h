@@ -16,13 +16,18 @@ struct FuzzFilePath {
     ~FuzzFilePath() { QFile::remove(path); }
 };
 
+inline void WriteFuzzFile(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+}
+
+// The input as the one file of a harness named `name`.
 inline QString FuzzFile(const uint8_t* data, size_t size, const char* name)
 {
     static const FuzzFilePath file_{
         QDir::temp().filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(getpid()))};
-    const QString& path = file_.path;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    return path;
+    WriteFuzzFile(file_.path, data, size);
+    return file_.path;
 }

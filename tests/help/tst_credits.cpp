@@ -25,6 +25,7 @@ private slots:
     void reading_data();
     void reading();
     void aMissingFileIsAnEmptyList();
+    void aHugeLineIsCut();
     void atMostTheListsLength();
 };
 
@@ -99,6 +100,16 @@ void TestCredits::reading_data()
     QTest::newRow("empty lines are rows") << QByteArray("a\n\n\nb\n") << QStringList{"a", "", "", "b"};
     QTest::newRow("blanks kept") << QByteArray("  centred  \n") << QStringList{"  centred  "};
     QTest::newRow("UTF-8") << QByteArray("Tintovan\xc3\xa9\n") << QStringList{QStringLiteral("Tintovan\u00e9")};
+    // Lines are cut to MaxLineLength characters; the rest of a line is passed over.
+    const int cut = credits::MaxLineLength;
+    const QString full(cut, QLatin1Char('a'));
+    QTest::newRow("a line of the longest length") << QByteArray(cut, 'a') + "\nb\n" << QStringList{full, "b"};
+    QTest::newRow("one character more") << QByteArray(cut + 1, 'a') + "\nb\n" << QStringList{full, "b"};
+    QTest::newRow("many times as long, CR LF") << QByteArray(5 * cut, 'a') + "\r\nb\r\n" << QStringList{full, "b"};
+    QTest::newRow("the longest length, CR LF") << QByteArray(cut, 'a') + "\r\nb" << QStringList{full, "b"};
+    QTest::newRow("a long last line without an end") << QByteArray(3 * cut + 7, 'a') << QStringList{full};
+    QTest::newRow("counted in characters, not bytes") << QByteArray("\xc3\xa9").repeated(cut + 3) + "\n"
+                                                      << QStringList{QString(cut, QChar(0xe9))};
 }
 
 void TestCredits::reading()
@@ -119,6 +130,22 @@ void TestCredits::aMissingFileIsAnEmptyList()
     QVERIFY(credits::ReadCredits(dir.filePath(QStringLiteral("credits.txt"))).isEmpty());
     // A folder in the file's place cannot be read either.
     QVERIFY(credits::ReadCredits(dir.path()).isEmpty());
+}
+
+void TestCredits::aHugeLineIsCut()
+{
+    // 50 MB in one line: read in pieces and let go, never held whole.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("credits.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("first\n");
+    const QByteArray chunk(1 << 20, 'W');
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(file.write(chunk), chunk.size());
+    file.write("\nlast\n");
+    file.close();
+    QCOMPARE(credits::ReadCredits(file.fileName()),
+             (QStringList{"first", QString(credits::MaxLineLength, QLatin1Char('W')), "last"}));
 }
 
 void TestCredits::atMostTheListsLength()

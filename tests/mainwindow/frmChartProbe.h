@@ -56,6 +56,7 @@ public:
     void Tick() { form.ReDrawTimer_Timer(); }
     int32_t CreditTop() const { return form.mCreditTop; }
     int16_t CreditCount() const { return form.mCreditCount; }
+    QStringList Credits() const { return form.mCredits; }
     void ClickHelpButton() { form.cmdHelp_Click(); }
 
     // Screen colour pick.

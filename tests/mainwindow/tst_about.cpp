@@ -9,6 +9,7 @@
 #include "colour/Mod_Color.h"
 #include "forms/Application.h"
 #include "forms/Picture.h"
+#include "help/Credits.h"
 #include "help/mdi_Help.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
@@ -89,6 +90,7 @@ private slots:
     void withoutCreditsNothingEnds_data();
     void withoutCreditsNothingEnds();
     void openingAgainRestarts();
+    void aHugeLineIsCut();
     void leavingEarly_data();
     void leavingEarly();
     void theBareSurfacePicksNoBox();
@@ -274,6 +276,20 @@ void TestAbout::openingAgainRestarts()
     Probe().OpenAbout();
     QCOMPARE(Probe().CreditCount(), 3);
     QCOMPARE(Probe().CreditTop(), BufferHeight());
+}
+
+// A credits file of one 50 MB line opens the view with that line cut short,
+// and the view runs as with any other line.
+void TestAbout::aHugeLineIsCut()
+{
+    WriteCredits(QByteArray(50 << 20, 'W') + "\nlast\n");
+    Probe().OpenAbout();
+    QCOMPARE(Probe().Credits(), (QStringList{QString(credits::MaxLineLength, QLatin1Char('W')), "last"}));
+    for (int i = 0; i < BufferHeight() / 2; ++i)
+        Probe().Tick();
+    int brightest = 0;
+    QVERIFY(!TextArea(Chart().picOut->Image(), brightest).isEmpty());
+    QVERIFY(Chart().picOut->isVisible());
 }
 
 void TestAbout::leavingEarly_data()

@@ -1,6 +1,7 @@
 // Full-screen and rectangle captures of the real main window, over a screen
 // whose every pixel is known: a pattern window beneath everything.
 
+#include "FileSizeLimit.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "ScreenPattern.h"
@@ -113,6 +114,7 @@ private slots:
     void aMissingFolderIsMade();
     void anUnwritableBitmapIsReported_data();
     void anUnwritableBitmapIsReported();
+    void aFileSizeLimitIsAFullDisk();
 
 private:
     QString CaptureFolder() const { return mFolder.path() + QStringLiteral("/Capture"); }
@@ -395,6 +397,23 @@ void TestCapture::anUnwritableBitmapIsReported()
     QCOMPARE(boxes.seen[0].cuesBefore.value(boxes.seen[0].cuesBefore.size() - 1), QStringLiteral("BOING"));
     QVERIFY(Chart().Visible());
     QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize()).copy(crop)), QString());
+}
+
+// Past the process's file-size limit a write fails as on a full disk: the
+// signal that would end the program is ignored (forms::InitApplication).
+void TestCapture::aFileSizeLimitIsAFullDisk()
+{
+    QString text;
+    AnswerNextBox(&text);
+    {
+        const FileSizeLimit limit{1000000, FileSizeLimit::kAsTheProgramLeftIt};
+        frmChartProbe(Chart()).cmdCapture_Click();
+    }
+    QVERIFY2(text.contains(QStringLiteral("TempImg")), qPrintable(text));
+    QVERIFY(Chart().Visible());
+    QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize())), QString());
+    // Nothing written: no bitmap, nothing aside.
+    QCOMPARE(QDir(CaptureFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TestCapture)

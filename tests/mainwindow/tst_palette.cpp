@@ -2,8 +2,7 @@
 // the box grid's hit test, the add button, the toggle and the colour files.
 
 #include "FileSizeLimit.h"
-#include "frmChartProbe.h"
-
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "frmChartProbe.h"
 
@@ -14,6 +13,7 @@
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
 #include "win32/Colours.h"
+#include "winmm/Sound.h"
 
 #include <QApplication>
 #include <QFile>
@@ -84,6 +84,16 @@ int32_t Background(QPoint at)
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
+// The box of a colour file that was not replaced: "BOING" first, the file
+// and the reason named, an error box with the program's title.
+void ExpectUnsavedBox(const SeenBox& box, const char* what, const QString& path, const QString& reason)
+{
+    QCOMPARE(box.text, QStringLiteral("The %1 could not be saved in '%2': %3.").arg(QLatin1String(what), path, reason));
+    QCOMPARE(box.title, QStringLiteral("Tintovane"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.cuesBefore, QStringList{QStringLiteral("BOING")});
+}
+
 // Colour file lines: the number after its sign blank, one blank, CR LF.
 QByteArray FileLines(const QList<int64_t>& values)
 {
@@ -110,7 +120,7 @@ private slots:
     void readingTheColourFile();
     void firstAddWritesAWholeFile();
     void theUnshownFirstLineSurvives();
-    void anUnwritableFileGoesUnreported();
+    void anUnwritableFileIsReported();
     void theSwatchTakesNoClick();
     void toggle_data();
     void toggle();
@@ -137,6 +147,7 @@ void TestPalette::initTestCase()
     QVERIFY(CopyProgramFolder(PROGRAM_DIR, mDir.path()));
     WriteProgramFile(QStringLiteral("lastcolor.cps"), " 16711680 \r\n");
     vb::App::SetPath(mDir.path());
+    QApplication::setApplicationName(QStringLiteral("Tintovane"));
     ConnectDatabase();
     Chart().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&Chart()));
@@ -342,15 +353,21 @@ void TestPalette::theUnshownFirstLineSurvives()
     QCOMPARE(file.readAll(), FileLines(values));
 }
 
-void TestPalette::anUnwritableFileGoesUnreported()
+void TestPalette::anUnwritableFileIsReported()
 {
     // A folder where the file should be: no save can replace it.
     QVERIFY(QDir(mDir.path()).mkdir(QStringLiteral("usercolors.cps")));
     OpenCustomPalette(nullptr);
     PressBox(2);
     Chart().lblADDColor->SetBackColor(RGB(10, 20, 30));
-    PressToolButton(Chart().imgADD, Chart().cmdADD);
-    QVERIFY(!QApplication::activeModalWidget());
+    {
+        BoxCloser boxes;
+        win32::ClearSoundRequests();
+        PressToolButton(Chart().imgADD, Chart().cmdADD);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        ExpectUnsavedBox(boxes.seen[0], "custom colors", ProgramFile(QStringLiteral("usercolors.cps")),
+                         QStringLiteral("Path/File access error"));
+    }
     QVERIFY(QFileInfo(ProgramFile(QStringLiteral("usercolors.cps"))).isDir());
     QVERIFY(Shows(Box(2).adjusted(1, 1, -1, -1), RGB(10, 20, 30)));
     QCOMPARE(Chart().lblSelColor->BackColor(), int32_t(RGB(10, 20, 30)));
@@ -464,11 +481,17 @@ void TestPalette::aFullDiskKeepsTheCustomPalette()
     PressBox(2);
     Chart().lblADDColor->SetBackColor(RGB(10, 20, 30));
     {
-        const FileSizeLimit full{rlim_t(limit)};
-        PressToolButton(Chart().imgADD, Chart().cmdADD);
+        BoxCloser boxes;
+        win32::ClearSoundRequests();
+        {
+            const FileSizeLimit full{rlim_t(limit), FileSizeLimit::kAsTheProgramLeftIt};
+            PressToolButton(Chart().imgADD, Chart().cmdADD);
+        }
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        ExpectUnsavedBox(boxes.seen[0], "custom colors", ProgramFile(QStringLiteral("usercolors.cps")),
+                         QStringLiteral("Disk full"));
     }
-    // Not reported, and nothing lost: the old file stands byte for byte.
-    QVERIFY(!QApplication::activeModalWidget());
+    // Said, and nothing lost: the old file stands byte for byte.
     QVERIFY(Shows(Box(2).adjusted(1, 1, -1, -1), RGB(10, 20, 30)));
     QFile file(ProgramFile(QStringLiteral("usercolors.cps")));
     QVERIFY(file.open(QIODevice::ReadOnly));

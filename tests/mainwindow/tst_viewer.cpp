@@ -22,6 +22,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The pixels are read back exactly, so no high-DPI scaling; as the program does.
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
 
@@ -125,6 +129,9 @@ private slots:
     void aVanishedLastPlaceFallsBackToTheProgramFolder_data();
     void aVanishedLastPlaceFallsBackToTheProgramFolder();
     void aFolderChosenThroughTheListsShowsItsPictures();
+    void largePhotosOpenAndBombsAreRefused();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
 private:
     QString Fixture(const QString& name) const { return mFixtures.filePath(name); }
@@ -663,6 +670,93 @@ void TestViewer::aFolderChosenThroughTheListsShowsItsPictures()
     const QPoint client = Chart().NewImage->contentsRect().topLeft();
     for (const QPoint at : {QPoint(0, 0), QPoint(123, 45), QPoint(270, 199)})
         QCOMPARE(PlaceShown(grabbed.pixel(client + at)), at);
+}
+
+// A 48-megapixel photo opens; a header claiming 65500 x 65500 pixels (17 GB
+// decoded) is refused before anything is allocated, as a bad picture.
+void TestViewer::largePhotosOpenAndBombsAreRefused()
+{
+    QVERIFY(QDir(mFixtures.path()).mkpath("large"));
+    QVERIFY(Plain(8000, 6000).save(Fixture("large/photo.jpg"), "JPEG", 50));
+    QByteArray bomb;
+    {
+        QBuffer buffer(&bomb);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(Plain(64, 64).save(&buffer, "JPEG"));
+    }
+    // The frame header: marker, length, precision, then height and width.
+    const qsizetype frame = bomb.indexOf("\xff\xc0");
+    QVERIFY(frame > 0);
+    bomb.replace(frame + 5, 4, QByteArray::fromHex("ffdcffdc"));
+    QFile file(Fixture("large/bomb.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bomb) == bomb.size());
+    file.close();
+
+    OpenFolder("large");
+    Choose("photo.jpg");
+    QCOMPARE(Chart().Sample->Picture().size(), QSize(8000, 6000));
+    const qint64 shown = Chart().Sample->Picture().cacheKey();
+    {
+        BoxCloser boxes([] { Chart().activateWindow(); });
+        Choose("bomb.jpg");
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen[0].text.contains(QLatin1String("'bomb.jpg'"))
+                     && boxes.seen[0].text.contains(QLatin1String("Invalid picture")),
+                 qPrintable(boxes.seen[0].text));
+    }
+    QCOMPARE(Chart().Sample->Picture().cacheKey(), shown);
+    OpenFolder("start");
+    QVERIFY(QDir(Fixture("large")).removeRecursively());
+}
+
+// Folder and file names in Latin-1 or of stray bytes: listed with those bytes
+// replaced, opened by their own bytes through the lists.
+void TestViewer::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QByteArray("\xe9t\xe9.bmp");
+    QTest::newRow("a cut sequence") << QByteArray("dossier\xc3") << QByteArray("\xff\xfeimage.bmp");
+}
+
+void TestViewer::namesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, file);
+    const QByteArray tree = QFile::encodeName(Fixture("tree"));
+    const QByteArray made = tree + '/' + folder, picture = made + '/' + file;
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(Numbered(300, 200).save(&buffer, "BMP"));
+    }
+    QCOMPARE(::mkdir(made.constData(), 0700), 0);
+    const auto cleanUp = qScopeGuard([&] {
+        ::unlink(picture.constData());
+        ::rmdir(made.constData());
+    });
+    const int fd = ::open(picture.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bitmap.constData(), size_t(bitmap.size())), ssize_t(bitmap.size()));
+    ::close(fd);
+
+    Chart().Folder->SetPath(Fixture("tree"));
+    const QList<QListWidgetItem*> entries = Chart().Folder->findItems(QString::fromUtf8(folder), Qt::MatchEndsWith);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(entries[0]->text().contains(QChar::ReplacementCharacter));
+    Chart().Folder->scrollToItem(entries[0]);
+    QVERIFY(PointerTo(Chart().Folder->viewport(), Chart().Folder->visualItemRect(entries[0]).center()));
+    QVERIFY(SendXInput({"click", "--repeat", "2", "--delay", "80", "1"}));
+    QTRY_COMPARE(Chart().FileList->NativePath(), made);
+    QCOMPARE(Chart().FileList->ListCount(), 1);
+    QCOMPARE(Chart().FileList->List(0), QString::fromUtf8(file));
+    QVERIFY(
+        PointerTo(Chart().FileList->viewport(), Chart().FileList->visualItemRect(Chart().FileList->item(0)).center()));
+    QVERIFY(SendXInput({"click", "1"}));
+    QTRY_COMPARE(Chart().Sample->Picture().size(), QSize(300, 200));
+    QCOMPARE(PlaceShown(Chart().Sample->Picture().pixel(123, 45)), QPoint(123, 45));
+    OpenFolder("start");
 }
 
 QTEST_MAIN(TestViewer)

@@ -1,24 +1,30 @@
 #pragma once
 // A full disk for as long as the object lives: no file of this process may
 // grow past `bytes` (RLIMIT_FSIZE), and a write that would is refused with
-// EFBIG instead of ending the process with SIGXFSZ.
+// EFBIG instead of ending the process with SIGXFSZ. Built with
+// kAsTheProgramLeftIt, the signal is left as the program under test set it.
 
 #include <csignal>
 #include <sys/resource.h>
 
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    enum SignalHandling { kIgnoreTheSignal, kAsTheProgramLeftIt };
+
+    explicit FileSizeLimit(rlim_t bytes, SignalHandling signal = kIgnoreTheSignal)
     {
         getrlimit(RLIMIT_FSIZE, &mKept);
-        mKeptSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (signal == kIgnoreTheSignal)
+            mKeptSignal = std::signal(SIGXFSZ, SIG_IGN);
+        mSignalSet = signal == kIgnoreTheSignal;
         const rlimit limit{bytes, mKept.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &mKept);
-        std::signal(SIGXFSZ, mKeptSignal);
+        if (mSignalSet)
+            std::signal(SIGXFSZ, mKeptSignal);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -26,4 +32,5 @@ public:
 private:
     rlimit mKept{};
     void (*mKeptSignal)(int) = nullptr;
+    bool mSignalSet = false;
 };

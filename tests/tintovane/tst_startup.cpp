@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 #include <sys/resource.h>
 
@@ -95,6 +94,7 @@ private slots:
     void aFullDiskKeepsTheLastColour();
     void anUntrappedErrorEndsTheProgram();
     void withoutTheImagesFolder();
+    void whatAKilledWriterLeftGoes();
 
 private:
     // fileSizeLimit >= 0: no file of the program may grow past that many
@@ -118,8 +118,8 @@ std::unique_ptr<QProcess> TestStartup::Start(const ProgramFolder& folder, const 
 {
     auto process = std::make_unique<QProcess>();
     if (fileSizeLimit >= 0) {
+        // A write past the limit fails with EFBIG: the program ignores SIGXFSZ.
         process->setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG
             const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
@@ -331,13 +331,17 @@ void TestStartup::aFullDiskKeepsTheLastColour()
     WriteFile(lastColor, " 12345 \r\n");
     auto program = Start(folder, {way}, limit);
     QVERIFY(program->waitForFinished(30000));
-    // The failed write is not reported, the program ends as usual, and the
-    // old file stands byte for byte with nothing beside it.
+    // One box tells of the failed write, though the Exit button tried it
+    // before the closing step; the program ends as usual, and the old file
+    // stands byte for byte with nothing beside it.
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
     const QStringList lines = QString::fromUtf8(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[1].endsWith("| 12345 %0D%0A"), qPrintable(lines[1]));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1],
+             "BOX|Tintovane|" + QString::number(int(QMessageBox::Critical)) + "|The last color could not be saved in '"
+                 + lastColor + "': Disk full.|" + (way == "exit" ? "erase,erase,BOING" : "erase,BOING"));
+    QVERIFY2(lines[2].endsWith("| 12345 %0D%0A"), qPrintable(lines[2]));
     QCOMPARE(ReadFile(lastColor), QByteArray(" 12345 \r\n"));
     QCOMPARE(QDir(folder.Path()).entryList({"lastcolor*"}, QDir::Files | QDir::Hidden), QStringList{"lastcolor.cps"});
 }
@@ -386,6 +390,40 @@ void TestStartup::withoutTheImagesFolder()
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
     QVERIFY(QFile::exists(folder.Path() + "/lastcolor.cps"));
+}
+
+// A copy killed between a write and its rename leaves the file aside; the
+// next start removes those, and only those, of the program folder and its
+// captures.
+void TestStartup::whatAKilledWriterLeftGoes()
+{
+    ProgramFolder folder(STARTUP_PROBE);
+    QVERIFY(QDir(folder.Path()).mkpath("Capture"));
+    const QStringList ours{"usercolors.cps.aside-0123abcd.part", "lastcolor.cps.aside-ffffffff.part",
+                           "Capture/TempImg1.bmp.aside-00c0ffee.part", "Capture/TempRect.bmp.aside-12345678.part"};
+    const QStringList others{"usercolors.cps.part",
+                             "usercolors.cps.0123abcd.part",
+                             "usercolors.cps.aside-0123abc.part",
+                             "usercolors.cps.aside-0123ABCD.part",
+                             "usercolors.cps.aside-0123abcd.part.txt",
+                             ".aside-0123abcd.part",
+                             "Capture/photo.jpg.aside-0123abcd",
+                             "Capture/TempImg2.bmp.aside-0123abcde.part"};
+    for (const QString& name : ours + others)
+        WriteFile(folder.Path() + '/' + name, "left\n");
+    // A folder, or a link, of the pattern is not a file aside.
+    QVERIFY(QDir(folder.Path()).mkdir("Capture/TempImg3.bmp.aside-0000aaaa.part"));
+    QVERIFY(QFile::link(folder.Path() + "/usercolors.cps.part",
+                        folder.Path() + "/Capture/TempImg4.bmp.aside-0000bbbb.part"));
+
+    const QStringList lines = RunToEnd(folder);
+    QCOMPARE(lines.size(), 2);
+    for (const QString& name : ours)
+        QVERIFY2(!QFile::exists(folder.Path() + '/' + name), qPrintable(name));
+    for (const QString& name : others)
+        QCOMPARE(ReadFile(folder.Path() + '/' + name), QByteArray("left\n"));
+    QVERIFY(QFileInfo(folder.Path() + "/Capture/TempImg3.bmp.aside-0000aaaa.part").isDir());
+    QVERIFY(QFileInfo(folder.Path() + "/Capture/TempImg4.bmp.aside-0000bbbb.part").isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

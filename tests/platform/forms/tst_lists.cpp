@@ -17,7 +17,10 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +109,7 @@ private slots:
     void missingPathRaises76();
 
     void dirListShowsAncestorsThenSubfolders();
+    void listsKeepTheSystemsBytes();
     void dirListShownHasFolderIcons_data();
     void dirListShownHasFolderIcons();
     void dirListDoubleClickOpens_data();
@@ -279,6 +283,58 @@ void TestLists::dirListShowsAncestorsThenSubfolders()
     const int depth = int(tree.path().count(QLatin1Char('/')));
     QCOMPARE(folders.List(-depth - 1), QStringLiteral("/"));
     QCOMPARE(folders.List(-depth - 2), QString());
+}
+
+// Names that are not UTF-8 are listed with their undecodable bytes replaced
+// and kept as the system gives them; what QDir leaves out stays out.
+void TestLists::listsKeepTheSystemsBytes()
+{
+    Tree tree;
+    const QByteArray root = QFile::encodeName(tree.path());
+    const QByteArray folder = root + "/caf\xe9", file = root + "/\xff.gif";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QVERIFY(::close(::open(file.constData(), O_WRONLY | O_CREAT, 0600)) == 0);
+    // Hidden, a FIFO, a link to a file, a dangling link.
+    for (const char* hidden : {"/.hidden.gif", "/.hidden"})
+        QVERIFY(::close(::open((root + hidden).constData(), O_WRONLY | O_CREAT, 0600)) == 0);
+    QCOMPARE(::mkdir((root + "/.cache").constData(), 0700), 0);
+    QCOMPARE(::mkfifo((root + "/pipe.gif").constData(), 0600), 0);
+    QCOMPARE(::symlink("a.gif", (root + "/link.gif").constData()), 0);
+    QCOMPARE(::symlink("gone.gif", (root + "/dangling.gif").constData()), 0);
+    const auto cleanUp = qScopeGuard([&] {
+        ::unlink(file.constData());
+        ::rmdir(folder.constData());
+    });
+
+    forms::Form form;
+    forms::FileListBox files(&form);
+    files.SetPattern(QStringLiteral("*.gif"));
+    files.SetNativePath(root);
+    QCOMPARE(files.Path(), tree.path());
+    QCOMPARE(Entries(files), (QStringList{"a.gif", "link.gif", QStringLiteral("\ufffd.gif")}));
+    QCOMPARE(files.NativeFilePath(2), file);
+    QCOMPARE(files.NativeFilePath(3), QByteArray());
+
+    forms::DirListBox folders(&form);
+    folders.Move(150, 150, 3000, 6000);
+    folders.SetPath(tree.path());
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(folders.ListCount(), 3);
+    QCOMPARE(folders.List(0), tree.path(QStringLiteral("caf\ufffd")));
+    // Opened by its bytes: an empty folder, under the one above.
+    folders.setCurrentRow(folders.count() - 3);
+    QVERIFY(folders.currentItem()->text().endsWith(QStringLiteral("caf\ufffd")));
+    folders.scrollToItem(folders.currentItem());
+    const QRect entry = folders.visualItemRect(folders.currentItem());
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, entry.center());
+    QCOMPARE(folders.NativePath(), folder);
+    QCOMPARE(folders.Path(), tree.path(QStringLiteral("caf\ufffd")));
+    QCOMPARE(folders.ListCount(), 0);
+    QCOMPARE(folders.List(-2), tree.path());
+    files.SetPattern(QStringLiteral("*.*"));
+    files.SetNativePath(folders.NativePath());
+    QCOMPARE(files.ListCount(), 0);
 }
 
 void TestLists::dirListShownHasFolderIcons_data()

@@ -151,6 +151,11 @@ void TestMousePointer::cursorFileErrors()
              int(vb::ErrFileNotFound));
     QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(iconPath); }), int(vb::ErrInvalidPicture));
     QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(textPath); }), int(vb::ErrInvalidPicture));
+    // A hot spot off the 32 x 32 picture, which the X server would refuse.
+    for (const QPoint off : {QPoint(32, 0), QPoint(0, 32), QPoint(524, 1)}) {
+        const QString path = Written(folder, QStringLiteral("off.cur"), CursorFile(off));
+        QCOMPARE(ErrorOf([&] { forms::LoadCursorFile(path); }), int(vb::ErrInvalidPicture));
+    }
 }
 
 QTEST_MAIN(TestMousePointer)
