@@ -4,7 +4,8 @@
 //   that TINTOVANE_BENCH_PHOTOS names), as the strip runs it: against the
 //   slots decoded one after another, and against eight `djpeg -scale 1/8`
 //   run side by side on the same files where djpeg is installed
-//   (libjpeg-turbo-progs); with the longest the main thread was held at a time;
+//   (libjpeg-turbo-progs); with the longest the main thread was held at a
+//   time (the slots' headers are read on it);
 // - one viewport paint of a 4000 x 3000 picture at 5, 100 and 500 %, against
 //   QImage::scaled of the whole picture to the zoomed size.
 // The summary after the table sets the medians against their goals.

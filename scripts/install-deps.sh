@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   papirus-icon-theme
   fonts-dejavu-core fonts-liberation2
-  libgtest-dev libbenchmark-dev libx11-dev
+  libgtest-dev libbenchmark-dev libx11-dev libjpeg-turbo-progs
   clang libclang-rt-14-dev
   unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth xdotool x11-utils trayer openbox libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libxcb-xtest0-dev libfontconfig-dev
