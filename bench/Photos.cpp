@@ -1,6 +1,7 @@
 #include "Photos.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -34,7 +35,10 @@ struct Folder {
     {
         for (int i = 0; i < 8; ++i) {
             files << dir.filePath(QStringLiteral("photo%1.jpg").arg(i));
-            PhotoLike(i).save(files.last(), "JPEG", 90);
+            QImageWriter writer(files.last(), "jpeg");
+            writer.setQuality(90);
+            writer.setProgressiveScanWrite(i >= 4);
+            writer.write(PhotoLike(i));
         }
     }
     QTemporaryDir dir;
@@ -52,5 +56,27 @@ const Folder& Photos()
 QString PhotoFolder() { return Photos().dir.path(); }
 
 QStringList PhotoFiles() { return Photos().files; }
+
+QString TimedFolder()
+{
+    const QString named = qEnvironmentVariable("TINTOVANE_BENCH_PHOTOS");
+    return named.isEmpty() ? PhotoFolder() : QDir(named).absolutePath();
+}
+
+QStringList TimedFiles()
+{
+    if (qEnvironmentVariableIsEmpty("TINTOVANE_BENCH_PHOTOS"))
+        return PhotoFiles();
+    // The file list's pattern and order.
+    const QDir folder(TimedFolder());
+    QStringList files;
+    for (const QString& name :
+         folder
+             .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif")}, QDir::Files,
+                        QDir::Name | QDir::IgnoreCase)
+             .mid(0, 8))
+        files << folder.filePath(name);
+    return files;
+}
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #pragma once
-// A folder of eight photo-like 12-megapixel JPEGs, made once per process.
+// A folder of eight photo-like 12-megapixel JPEGs, made once per process, and
+// the folder a benchmark times its thumbnails on.
 
 #include <QImage>
 #include <QStringList>
@@ -13,8 +14,14 @@ constexpr int PhotoHeight = 3000;
 // a real photo; `seed` varies them.
 QImage PhotoLike(int seed);
 
-// The folder and its eight files, photo0.jpg to photo7.jpg.
+// The folder and its eight files, photo0.jpg to photo7.jpg; the last four
+// are progressive JPEGs, as cameras and editors write many.
 QString PhotoFolder();
 QStringList PhotoFiles();
+
+// The folder named by the environment variable TINTOVANE_BENCH_PHOTOS and its
+// first eight pictures as the file list shows them; without it, PhotoFolder().
+QString TimedFolder();
+QStringList TimedFiles();
 
 } // namespace bench

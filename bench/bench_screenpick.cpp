@@ -33,8 +33,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <time.h>
+#include <vector>
 
 namespace {
 
@@ -65,43 +67,59 @@ private:
     xcb_window_t mRoot;
 };
 
-// The two places the pointer moves between: the screen's corner and a
-// red window shown for the benchmark.
-std::array<QPoint, 2> SwatchPlaces() { return {QPoint(5, 5), QPoint(300, 200)}; }
+// The three places the pointer moves between, in turn: the screen's corner
+// and two windows of their own colours shown for the benchmark.
+std::array<QPoint, 3> SwatchPlaces() { return {QPoint(5, 5), QPoint(300, 200), QPoint(500, 200)}; }
 
-// Each tick comes right after a move between the two places, so that each
-// asks for the pointer and the pixel anew and takes the answers to the
-// exchange the tick before asked for: the swatch shows the place before.
-// missed_moves counts the ticks whose swatch is not that place's colour:
-// near 0, the few being moves whose report came in only after that tick.
+// Each tick comes right after a move to the next place, so that each asks for
+// the pointer and the pixel anew and takes the answers to the exchange the
+// tick before asked for: the swatch shows the place before. Where the server
+// answered that exchange only after the move, it shows the place the pointer
+// is at (ahead_of_the_tick). missed_moves counts the ticks whose swatch shows
+// neither: a move the swatch did not follow.
 void BM_PointerSwatchTick(benchmark::State& state)
 {
     frmChart& chart = frmChart::Get();
-    QWidget red(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-    red.setGeometry(QRect(SwatchPlaces()[1] - QPoint(20, 20), QSize(40, 40)));
-    red.setPalette(QPalette(QColor(200, 30, 40)));
-    red.setAutoFillBackground(true);
-    red.show();
+    const QColor windowColours[] = {QColor(200, 30, 40), QColor(30, 40, 200)};
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 1; i <= 2; ++i) {
+        windows.push_back(
+            std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint));
+        windows.back()->setGeometry(QRect(SwatchPlaces()[i] - QPoint(20, 20), QSize(40, 40)));
+        windows.back()->setPalette(QPalette(windowColours[i - 1]));
+        windows.back()->setAutoFillBackground(true);
+        windows.back()->show();
+    }
     const auto seenAt = [](QPoint place) { return win32::GetScreenPixel(place.x(), place.y()); };
-    for (int wait = 0; wait < 500 && seenAt(SwatchPlaces()[1]) == seenAt(SwatchPlaces()[0]); ++wait)
+    const auto distinct = [&] {
+        const int32_t a = seenAt(SwatchPlaces()[0]), b = seenAt(SwatchPlaces()[1]), c = seenAt(SwatchPlaces()[2]);
+        return a != b && b != c && a != c;
+    };
+    for (int wait = 0; wait < 500 && !distinct(); ++wait)
         QTest::qWait(10);
-    const int32_t colours[] = {seenAt(SwatchPlaces()[0]), seenAt(SwatchPlaces()[1])};
+    const int32_t colours[] = {seenAt(SwatchPlaces()[0]), seenAt(SwatchPlaces()[1]), seenAt(SwatchPlaces()[2])};
     DeviceMoves device;
     int missed = 0;
+    int ahead = 0;
     int ticks = 0;
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const int before = next;
-        const QPoint place = SwatchPlaces()[next ^= 1];
-        device.MoveTo(place.x(), place.y());
+        next = (next + 1) % 3;
+        device.MoveTo(SwatchPlaces()[next].x(), SwatchPlaces()[next].y());
         state.ResumeTiming();
         chart.Timer1->Timer();
         state.PauseTiming();
-        missed += ++ticks > 2 && chart.lblSpyColor->BackColor() != colours[before];
+        if (++ticks > 2) {
+            const int32_t shown = chart.lblSpyColor->BackColor();
+            ahead += shown == colours[next];
+            missed += shown != colours[next] && shown != colours[before];
+        }
         state.ResumeTiming();
     }
     state.counters["missed_moves"] = missed;
+    state.counters["ahead_of_the_tick"] = ahead;
 }
 
 // The tick with the pointer at rest over a still screen.
@@ -122,8 +140,8 @@ void BM_GrabWindowOnePixel(benchmark::State& state)
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QPoint place = SwatchPlaces()[next ^= 1];
-        device.MoveTo(place.x(), place.y());
+        next = (next + 1) % 3;
+        device.MoveTo(SwatchPlaces()[next].x(), SwatchPlaces()[next].y());
         state.ResumeTiming();
         const QPoint at = QCursor::pos();
         benchmark::DoNotOptimize(screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));

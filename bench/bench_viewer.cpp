@@ -1,51 +1,111 @@
-// The image viewer's two hot paths, each against the straightforward way:
-// - the thumbnails of a folder of eight 12-megapixel JPEGs, decoded at the
-//   slot's size, against decoding them whole;
+// The image viewer's two hot paths, each against a reference:
+// - the strip's fill of eight slots from a folder of 12-megapixel JPEGs (its
+//   own, half of them progressive, or the first eight pictures of the folder
+//   that TINTOVANE_BENCH_PHOTOS names), as the strip runs it: against the
+//   slots decoded one after another, and against eight `djpeg -scale 1/8`
+//   run side by side on the same files where djpeg is installed
+//   (libjpeg-turbo-progs); with the longest the main thread was held at a
+//   time (the slots' headers are read on it);
 // - one viewport paint of a 4000 x 3000 picture at 5, 100 and 500 %, against
 //   QImage::scaled of the whole picture to the zoomed size.
 // The summary after the table sets the medians against their goals.
 //
 //   bench_viewer --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+#include "vb/Error.h"
 #include "viewer/ScaledPicture.h"
 #include "viewer/StretchNearest.h"
+#include "viewer/StripPictures.h"
 #include "viewer/Zoom.h"
 
 #include "MedianReporter.h"
 #include "Photos.h"
 
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-constexpr double ThumbnailsGoalMs = 150;
-constexpr double ThumbnailsSpeedUp = 5;
+constexpr double StripGoalTimesDjpeg = 1.5;
 constexpr double PaintGoalUs = 1000;
 constexpr double PaintSpeedUp = 20;
 const QSize Photo(bench::PhotoWidth, bench::PhotoHeight);
 const QSize ThumbnailBox(47, 41); // 705 x 615 twips
 constexpr int Border = 2; // NewImage's sunken border, pixels a side
 
-void BM_ThumbnailsAtSlotSize(benchmark::State& state)
+// The longest the main thread was busy at a stretch during the strip's fill
+// (from the fill's start, or from a wake-up, to the next wait for events), in
+// microseconds, over all the runs of BM_StripFill.
+double gLongestHold = 0;
+
+// A fill of a new strip, from the call to the last slot's picture in its slot.
+void BM_StripFill(benchmark::State& state)
 {
+    const QStringList files = bench::TimedFiles();
+    QElapsedTimer busy;
+    QObject watch;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &watch, [&] { busy.start(); });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &watch, [&] {
+        if (busy.isValid())
+            gLongestHold = std::max(gLongestHold, busy.nsecsElapsed() / 1e3);
+        busy.invalidate();
+    });
     for (auto _ : state) {
-        for (const QString& file : bench::PhotoFiles())
-            benchmark::DoNotOptimize(viewer::LoadScaledPicture(file, ThumbnailBox));
+        viewer::StripPictures strip(ThumbnailBox);
+        int coming = 0;
+        strip.Arrived = [&](int, const QImage& picture) {
+            benchmark::DoNotOptimize(picture);
+            --coming;
+        };
+        busy.start();
+        for (const viewer::StripPictures::Thumbnail& thumbnail : strip.Fill(files))
+            coming += !thumbnail.ready;
+        while (coming > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        busy.invalidate();
     }
 }
 
-void BM_ThumbnailsDecodedWhole(benchmark::State& state)
+// The same slots decoded one after another, as the strip did before.
+void BM_StripOneByOne(benchmark::State& state)
 {
+    const QStringList files = bench::TimedFiles();
     for (auto _ : state) {
-        for (const QString& file : bench::PhotoFiles())
-            benchmark::DoNotOptimize(QImageReader(file).read());
+        for (const QString& file : files) {
+            try {
+                benchmark::DoNotOptimize(viewer::LoadScaledPicture(file, ThumbnailBox));
+            } catch (const vb::Error&) {
+            }
+        }
+    }
+}
+
+// Eight processes side by side, each decoding one file at an eighth of its size.
+void BM_DjpegSideBySide(benchmark::State& state, const QString& djpeg)
+{
+    const QStringList files = bench::TimedFiles();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (const QString& file : files) {
+            running.push_back(std::make_unique<QProcess>());
+            running.back()->start(djpeg,
+                                  {QStringLiteral("-scale"), QStringLiteral("1/8"), QStringLiteral("-outfile"),
+                                   QStringLiteral("/dev/null"), file});
+        }
+        for (const auto& process : running)
+            process->waitForFinished(-1);
     }
 }
 
@@ -99,8 +159,8 @@ void ByScaledWhole(benchmark::State& state, Qt::TransformationMode mode)
     }
 }
 
-BENCHMARK(BM_ThumbnailsAtSlotSize)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThumbnailsDecodedWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StripFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StripOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewportPaint)->ArgName("zoom")->Arg(5)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 // QImage::scaled as it is called by default (nearest neighbour too), and
 // smoothed, as a viewer that scales the whole picture would show it; the
@@ -121,12 +181,22 @@ public:
             return it == us.end() ? NAN : it->second;
         };
         // In each benchmark's own unit: milliseconds, then microseconds.
-        const double scaled = find("BM_ThumbnailsAtSlotSize");
-        const double whole = find("BM_ThumbnailsDecodedWhole");
-        std::printf(
-            "\nThumbnails of 8 JPEGs of 12 MP: %.1f ms (goal %.0f ms), %.1f times faster than whole (goal %.0f): %s\n",
-            scaled, ThumbnailsGoalMs, whole / scaled, ThumbnailsSpeedUp,
-            scaled <= ThumbnailsGoalMs && whole / scaled >= ThumbnailsSpeedUp ? "goal met" : "GOAL NOT MET");
+        const double strip = find("BM_StripFill");
+        const double oneByOne = find("BM_StripOneByOne");
+        const double djpeg = find("BM_DjpegSideBySide");
+        const double slot = oneByOne / bench::TimedFiles().size();
+        const double hold = gLongestHold / 1000;
+        std::printf("\nStrip of %lld slots from %s: %.1f ms, %.1f times faster than one by one (%.1f ms)\n",
+                    qlonglong(bench::TimedFiles().size()), qPrintable(bench::TimedFolder()), strip, oneByOne / strip,
+                    oneByOne);
+        if (std::isnan(djpeg))
+            std::printf("  no djpeg (libjpeg-turbo-progs): no reference for the goal\n");
+        else
+            std::printf("  %.2f times eight djpeg -scale 1/8 side by side (%.1f ms; goal at most %.1f): %s\n",
+                        strip / djpeg, djpeg, StripGoalTimesDjpeg,
+                        strip <= StripGoalTimesDjpeg * djpeg ? "goal met" : "GOAL NOT MET");
+        std::printf("  main thread held at most %.2f ms at a time, one slot's decode %.1f ms (goal: no longer): %s\n",
+                    hold, slot, hold <= slot ? "goal met" : "GOAL NOT MET");
         for (const int zoom : {5, 100, 500}) {
             const std::string arguments = "/zoom:" + std::to_string(zoom);
             const double paint = find("BM_ViewportPaint" + arguments);
@@ -148,8 +218,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     // The pictures are made before any timing starts.
-    bench::PhotoFiles();
+    bench::TimedFiles();
     Picture();
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    if (!djpeg.isEmpty())
+        benchmark::RegisterBenchmark("BM_DjpegSideBySide", BM_DjpegSideBySide, djpeg)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

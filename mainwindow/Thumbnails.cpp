@@ -8,7 +8,6 @@
 #include "forms/Picture.h"
 #include "vb/App.h"
 #include "vb/Numbers.h"
-#include "viewer/ScaledPicture.h"
 #include "viewer/Thumbnails.h"
 #include "winmm/Sound.h"
 
@@ -33,6 +32,7 @@ void frmChart::ConnectThumbnails()
     Folder->Change = [this] { Folder_Change(); };
     Folder->PathNotFound = [this] { DriveError(); };
     FileList->Click = [this] { FileList_Click(); };
+    mStripPictures.Arrived = [this](int s, const QImage& picture) { picIcon[s]->SetPicture(picture); };
 }
 
 void frmChart::ShowThumbnails()
@@ -41,13 +41,17 @@ void frmChart::ShowThumbnails()
         picIcon[i]->SetVisible(false);
         Label1[i]->SetVisible(false);
     }
+    // The files of the slots below, whose pictures are decoded side by side.
     const int files = FileList->ListCount();
-    for (mIconCount = 1; mIconCount <= viewer::SlotCount && mIconCount <= files && mThumbTop + mIconCount - 1 < files;
-         ++mIconCount) {
+    QStringList paths;
+    for (int n = 1; n <= viewer::SlotCount && n <= files && mThumbTop + n - 1 < files; ++n)
+        paths << Folder->Path() + Separator(Folder->Path()) + FileList->List(mThumbTop + n - 1);
+    const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStripPictures.Fill(paths);
+    for (mIconCount = 1; mIconCount <= paths.size(); ++mIconCount) {
         const int s = mIconCount - 1;
         const QString entry = FileList->List(mThumbTop + mIconCount - 1);
         mSep = Separator(Folder->Path());
-        ShowThumbnail(s, Folder->Path() + mSep + entry);
+        ShowThumbnail(s, thumbnails[s]);
         LayOutStrip();
         Label1[s]->SetCaption(entry);
         Label1[s]->SetVisible(true);
@@ -56,25 +60,19 @@ void frmChart::ShowThumbnails()
     }
 }
 
-void frmChart::ShowThumbnail(int s, const QString& path)
+void frmChart::ShowThumbnail(int s, const viewer::StripPictures::Thumbnail& thumbnail)
 {
-    const QSizeF box(Pic2[0]->Width(), Pic2[0]->Height());
+    const QSize size = thumbnail.size;
     // The slot is laid out from the picture's header; the picture itself is
-    // decoded, at the slot's size, when the slot is first painted.
-    QSize size;
-    vb::ResumeNext trap;
-    if (trap([&] { size = viewer::PictureSize(path); })) {
-        const QSize pixels = (box / forms::TwipsPerPixel).toSize();
-        picIcon[s]->SetDeferredPicture(size, [path, pixels] {
-            try {
-                return viewer::LoadScaledPicture(path, pixels).picture;
-            } catch (const vb::Error&) {
-                return QImage(); // a slot whose picture went bad stays empty
-            }
-        });
-    } else {
+    // put in when it has been decoded, and waited for if asked for before.
+    if (!size.isValid())
         picIcon[s]->SetPicture(QImage());
-    }
+    else if (thumbnail.ready)
+        picIcon[s]->SetPicture(viewer::StripPictures::Awaited(thumbnail.picture));
+    else
+        picIcon[s]->SetAwaitedPicture(
+            size, [picture = thumbnail.picture] { return viewer::StripPictures::Awaited(picture); });
+    const QSizeF box(Pic2[0]->Width(), Pic2[0]->Height());
     const QSizeF slot = viewer::FitThumbnail(size.width(), size.height(), box);
     picIcon[s]->Move(picIcon[s]->Left(), picIcon[s]->Top(), slot.width(), slot.height());
 }

@@ -12,6 +12,7 @@
 #include "forms/Form.h"
 #include "forms/PictureBox.h"
 #include "vb/Error.h"
+#include "viewer/StripPictures.h"
 #include "win32/Types.h"
 
 #include <QRectF>
@@ -385,9 +386,9 @@ private:
     // mainwindow/Thumbnails.cpp: the thumbnail strip and the browser lists
     void ConnectThumbnails();
     void ShowThumbnails();
-    // Slot `s` shows the picture at `path`; one that cannot be read leaves
-    // the slot empty.
-    void ShowThumbnail(int s, const QString& path);
+    // Slot `s` shows `thumbnail`, now or as it arrives; a file that holds no
+    // picture leaves the slot empty.
+    void ShowThumbnail(int s, const viewer::StripPictures::Thumbnail& thumbnail);
     void LayOutStrip();
     void IconScroll_Change();
     void picIcon_Click(int16_t Index);
@@ -403,6 +404,8 @@ private:
     void DriveError();
     void RestoreBrowserPlace();
     int16_t mIconCount = 0;
+    // The slots' pictures, decoded at the box's size, 705 x 615 twips.
+    viewer::StripPictures mStripPictures{QSize(705, 615) / forms::TwipsPerPixel};
     QString mSep;
     QString mFilePath;
     // The browser's last good place, and the strip's scroll position.

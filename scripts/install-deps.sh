@@ -24,6 +24,8 @@ program_packages=(
 test_packages=(
   ccache clang-format
   libgtest-dev libbenchmark-dev libx11-dev libxcb-xtest0-dev
+  # the benchmark's reference decoder (djpeg)
+  libjpeg-turbo-progs
   # the fuzzing build
   clang libclang-rt-14-dev
   # the database read back

@@ -1,7 +1,9 @@
 #pragma once
 // Pictures decoded at the size they are shown at: a JPEG decoder scales while
 // it decodes, so a thumbnail of a large photo costs a fraction of reading it
-// whole.
+// whole. The reading is bounded: past a budget of bytes and time the file
+// reads as ended, so that one which only begins like a picture (a 10 GB file
+// after a JPEG header) costs no more than a picture would.
 
 #include <QImage>
 #include <QSize>

@@ -27,7 +27,14 @@ void Image::SetPicture(const QImage& picture)
 
 void Image::SetDeferredPicture(QSize size, std::function<QImage()> read)
 {
-    mRead = std::move(read);
+    SetAwaitedPicture(size, std::move(read));
+    mReadWhenShown = true;
+}
+
+void Image::SetAwaitedPicture(QSize size, std::function<QImage()> wait)
+{
+    mRead = std::move(wait);
+    mReadWhenShown = false;
     mSize = size;
     mPicture = QImage();
     setPixmap(QPixmap());
@@ -42,7 +49,8 @@ void Image::SetStretch(bool stretch)
 
 void Image::paintEvent(QPaintEvent* event)
 {
-    Picture();
+    if (mReadWhenShown)
+        Picture();
     StaticControl::paintEvent(event);
 }
 

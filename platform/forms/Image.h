@@ -23,6 +23,9 @@ public:
     // asked for: a picture set in place of it before then is never read.
     // `read` gives an empty picture when it cannot.
     void SetDeferredPicture(QSize size, std::function<QImage()> read);
+    // A picture of `size` on its way: nothing is shown until SetPicture puts
+    // it in; asked for before then, `wait` gives it.
+    void SetAwaitedPicture(QSize size, std::function<QImage()> wait);
     // True: the picture is scaled to the control. False (the default): the
     // control takes the picture's size.
     bool Stretch() const { return hasScaledContents(); }
@@ -37,6 +40,7 @@ private:
 
     mutable QImage mPicture;
     mutable std::function<QImage()> mRead;
+    bool mReadWhenShown = false;
     QSize mSize;
 };
 

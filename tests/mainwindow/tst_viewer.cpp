@@ -4,6 +4,7 @@
 
 #include "frmChartProbe.h"
 
+#include "BytesRead.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "WithoutReadOverride.h"
@@ -12,13 +13,16 @@
 #include "forms/Application.h"
 #include "mainwindow/frmChart.h"
 #include "vb/App.h"
+#include "viewer/ScaledPicture.h"
 #include "winmm/Sound.h"
 
 #include <QApplication>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -87,6 +91,20 @@ QStringList ShownCaptions()
     return captions;
 }
 
+// The strip's decodes done and their pictures in their slots.
+void SettleStrip()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+// What slot `s` shows on the screen, as a one-by-one fill would show `path`.
+QImage ShownInSlot(int s) { return Chart().picIcon[s]->pixmap().toImage(); }
+QImage ShownOneByOne(const QString& path)
+{
+    return QPixmap::fromImage(viewer::LoadScaledPicture(path, QSize(47, 41)).picture).toImage();
+}
+
 int SlotOf(const QString& name)
 {
     for (int i = 0; i < 8; ++i) {
@@ -132,6 +150,9 @@ private slots:
     void largePhotosOpenAndBombsAreRefused();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
+    void aFolderChangeDuringAFillShowsTheNewFolder_data();
+    void aFolderChangeDuringAFillShowsTheNewFolder();
+    void aClickDoesNotDecodeTheStripAgain();
 
 private:
     QString Fixture(const QString& name) const { return mFixtures.filePath(name); }
@@ -150,6 +171,7 @@ void TestViewer::initTestCase()
 
     QDir root(mFixtures.path());
     for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone", "locked"})
+    for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone", "busy", "huge"})
         QVERIFY(root.mkpath(QLatin1String(folder)));
     QVERIFY(Numbered(300, 200).save(Fixture("zoom/p300x200.bmp")));
     // Red but for its lower right quarter, which is blue.
@@ -192,6 +214,11 @@ void TestViewer::initTestCase()
         if (i < 10)
             QVERIFY(Numbered(30, 20).save(Fixture("ten/" + name)));
         QVERIFY(Numbered(30, 20).save(Fixture("twelve/" + name)));
+    }
+    for (int i = 0; i < 8; ++i) {
+        QImageWriter writer(Fixture(QStringLiteral("busy/%1.jpg").arg(i)), "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(Numbered(1600 + 40 * i, 1200)));
     }
     QVERIFY(Numbered(300, 200).save(Fixture("start/one.bmp")));
     QVERIFY(Numbered(200, 200).save(Fixture("start/two.jpg")));
@@ -757,6 +784,62 @@ void TestViewer::namesThatAreNotUtf8()
     QTRY_COMPARE(Chart().Sample->Picture().size(), QSize(300, 200));
     QCOMPARE(PlaceShown(Chart().Sample->Picture().pixel(123, 45)), QPoint(123, 45));
     OpenFolder("start");
+void TestViewer::aFolderChangeDuringAFillShowsTheNewFolder_data()
+{
+    QTest::addColumn<bool>("afterAnArrival");
+    QTest::newRow("before any picture arrived") << false;
+    QTest::newRow("after the first picture arrived") << true;
+}
+
+void TestViewer::aFolderChangeDuringAFillShowsTheNewFolder()
+{
+    QFETCH(bool, afterAnArrival);
+    OpenFolder("busy");
+    if (afterAnArrival)
+        QTRY_VERIFY(!Chart().picIcon[0]->pixmap().isNull());
+    OpenFolder("fit");
+    SettleStrip();
+    QCOMPARE(ShownCaptions(),
+             (QStringList{"a_wide.bmp", "B_TALL.JPG", "c_near.bmp", "d_cut.jpg", "e_text.jpg", "f_tiny.gif"}));
+    for (const char* file : {"a_wide.bmp", "B_TALL.JPG", "c_near.bmp", "f_tiny.gif"})
+        QCOMPARE(ShownInSlot(SlotOf(QLatin1String(file))), ShownOneByOne(Fixture("fit/") + QLatin1String(file)));
+    for (const char* unreadable : {"d_cut.jpg", "e_text.jpg"})
+        QVERIFY(ShownInSlot(SlotOf(QLatin1String(unreadable))).isNull());
+}
+
+void TestViewer::aClickDoesNotDecodeTheStripAgain()
+{
+    // A file of 10 GB that begins like a JPEG: half of one, then zeros
+    // that take no room on the disk.
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(Numbered(1000, 1000).save(&buffer, "JPEG"));
+    }
+    {
+        QFile huge(Fixture("huge/a_huge.jpg"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write(jpeg.left(jpeg.size() / 2)) > 0);
+        QVERIFY(huge.resize(qint64(10) << 30));
+    }
+    for (const char* small : {"huge/b_small.bmp", "huge/c_small.bmp"})
+        QVERIFY(Plain(30, 20).save(Fixture(QLatin1String(small))));
+    const qint64 start = BytesRead();
+    OpenFolder("huge");
+    QVERIFY(!Chart().picIcon[0]->Picture().isNull());
+    SettleStrip();
+    QVERIFY2(BytesRead() - start < (qint64(64) << 20), qPrintable(QString::number(BytesRead() - start)));
+    // A decode of it reads megabytes of its zeros; the clicks, which fill
+    // the strip again, read none of them.
+    for (const char* small : {"b_small.bmp", "c_small.bmp"}) {
+        const qint64 before = BytesRead();
+        Choose(QLatin1String(small));
+        SettleStrip();
+        QCOMPARE(Probe().FilePath(), Fixture("huge/") + QLatin1String(small));
+        QVERIFY2(BytesRead() - before < (qint64(4) << 20), qPrintable(QString::number(BytesRead() - before)));
+    }
+    QVERIFY(QFile::remove(Fixture("huge/a_huge.jpg")));
 }
 
 QTEST_MAIN(TestViewer)

@@ -359,6 +359,16 @@ void TestStaticControls::deferredPictureReadWhenShown()
     sized.SetDeferredPicture(QSize(30, 20), reader);
     QCOMPARE(sized.size(), QSize(30, 20));
     QCOMPARE(reads, 1);
+    // An awaited picture is not read to be painted, only when asked for.
+    forms::Image awaited(&form);
+    awaited.Move(150, 600, 600, 300);
+    awaited.SetStretch(true);
+    awaited.SetAwaitedPicture(QSize(2, 1), reader);
+    awaited.setVisible(true);
+    awaited.repaint();
+    QCOMPARE(reads, 1);
+    QCOMPARE(awaited.Picture().pixel(0, 0), win32::ToQRgb(Red));
+    QCOMPARE(reads, 2);
 }
 
 QTEST_MAIN(TestStaticControls)
