@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +21,18 @@ namespace win32 {
 namespace {
 
 constexpr int DesktopBalloonTimeout = 10000;
+// A tray host takes the icon in a moment after it is added, and may still
+// move it while it makes room; the balloon waits that long at most.
+constexpr int PlaceTimeout = 3000;
+constexpr int PlaceSteady = 150;
+
+// Runs the event loop for a while without the user's input.
+void RunEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 template <size_t N>
 QString FieldText(const char (&field)[N])
@@ -63,6 +77,7 @@ public:
         if (data.uFlags & NIF_TIP)
             mIcon.setToolTip(FieldText(data.szTip));
         if (data.uFlags & NIF_INFO) {
+            WaitForPlace();
             mIcon.showMessage(FieldText(data.szInfoTitle), FieldText(data.szInfo), QSystemTrayIcon::NoIcon,
                               data.uTimeout ? int(data.uTimeout) : DesktopBalloonTimeout);
             PaintBalloon();
@@ -120,6 +135,32 @@ private:
             PostMessageA(mWindow, mCallback, mId, LPARAM(mouseMessage));
     }
 
+    // Qt points the balloon at the icon's place when it is asked for, and an
+    // icon that the tray host has not embedded yet lies at the screen's
+    // corner. Under an XEmbed tray the icon is mapped once it is embedded;
+    // its place counts when it has stayed the same for a moment. Elsewhere
+    // the desktop places icon and balloon itself.
+    void WaitForPlace()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer steady;
+        QRect place;
+        while (mWidget && waited.elapsed() < PlaceTimeout) {
+            const QWindow* window = mWidget->windowHandle();
+            if (window && window->isExposed()) {
+                const QRect now = mIcon.geometry();
+                if (now != place || !steady.isValid()) {
+                    place = now;
+                    steady.start();
+                } else if (steady.elapsed() >= PlaceSteady) {
+                    return;
+                }
+            }
+            RunEventsFor(10);
+        }
+    }
+
     // The balloon is shown by the next paint; a caller that stops the
     // program next would leave it blank.
     static void PaintBalloon()
@@ -127,7 +168,7 @@ private:
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            RunEventsFor(10);
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (widget->inherits("QBalloonTip") && widget->isVisible() && widget->windowHandle()
                     && widget->windowHandle()->isExposed()) {

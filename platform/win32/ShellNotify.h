@@ -43,7 +43,8 @@ constexpr DWORD NIIF_NONE = 0x00;
 constexpr DWORD NIIF_NOSOUND = 0x10;
 
 // Adds, changes or deletes an icon. A balloon (NIF_INFO) is on the screen,
-// painted, when the call returns. FALSE for an icon that is already there
+// painted and pointing at its icon, when the call returns: for an icon just
+// added, that waits until the tray host has taken it in (3 s at most). FALSE for an icon that is already there
 // (add) or not there (modify, delete), or a record of another size.
 BOOL Shell_NotifyIconA(DWORD message, NOTIFYICONDATA* data);
 

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
@@ -26,6 +28,19 @@ bool TipClassRegistered = false;
 // stays up ten times as long.
 constexpr int DefaultInitial = 500;
 constexpr int DefaultAutoPop = 5000;
+// The title icons' size, the small icons' of the system.
+constexpr int TitleIconSize = 16;
+
+// The title icon codes of TTM_SETTITLEA: 1 information, 2 warning, 3 error;
+// any other shows none.
+QPixmap TitleIcon(WPARAM code, const QStyle& style)
+{
+    static constexpr QStyle::StandardPixmap kinds[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+                                                       QStyle::SP_MessageBoxCritical};
+    if (code < 1 || code > 3)
+        return {};
+    return style.standardIcon(kinds[code - 1]).pixmap(TitleIconSize, TitleIconSize);
+}
 
 struct Tool {
     UINT flags;
@@ -44,9 +59,14 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(10, 6, 10, 6);
+        auto* titleRow = new QHBoxLayout;
+        titleRow->setSpacing(6);
+        mTitleIcon.hide();
         mTitle.setStyleSheet(QStringLiteral("font-weight: bold"));
         mTitle.hide();
-        layout->addWidget(&mTitle);
+        titleRow->addWidget(&mTitleIcon);
+        titleRow->addWidget(&mTitle, 1);
+        layout->addLayout(titleRow);
         layout->addWidget(&mText);
         mInitial.setSingleShot(true);
         mAutoPop.setSingleShot(true);
@@ -67,11 +87,15 @@ public:
                               QString::fromLatin1(info->lpszText ? info->lpszText : "")});
             return 1;
         }
-        case TTM_SETTITLEA:
+        case TTM_SETTITLEA: {
             mTitle.setText(QString::fromLatin1(reinterpret_cast<const char*>(lParam)));
             mTitle.setVisible(!mTitle.text().isEmpty());
-            mIcon = int(wParam);
+            // The icon belongs to the title: without one it shows neither.
+            const QPixmap icon = mTitle.text().isEmpty() ? QPixmap() : TitleIcon(wParam, *style());
+            mTitleIcon.setPixmap(icon);
+            mTitleIcon.setVisible(!icon.isNull());
             return 1;
+        }
         case TTM_SETTIPBKCOLOR: mBack = QColor(ToQRgb(int32_t(wParam))); return 0;
         case TTM_SETTIPTEXTCOLOR: mFore = QColor(ToQRgb(int32_t(wParam))); return 0;
         case TTM_SETDELAYTIME: (wParam == TTDT_INITIAL ? mInitial : mAutoPop).setInterval(int(lParam)); return 0;
@@ -159,9 +183,9 @@ private:
     }
 
     bool mBalloon;
+    QLabel mTitleIcon;
     QLabel mTitle;
     QLabel mText;
-    int mIcon = 0;
     QColor mBack;
     QColor mFore;
     QTimer mInitial;

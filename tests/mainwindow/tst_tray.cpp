@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -25,12 +26,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <future>
 #include <thread>
+#include <vector>
 
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
 
@@ -79,7 +83,7 @@ QWidget* TrayIconWidget()
 
 // Where the icon is on the screen, as the X server has it; null until the
 // tray host has taken it in.
-QPoint IconCentre()
+QRect IconPlace()
 {
     QWidget* icon = TrayIconWidget();
     if (!icon)
@@ -89,19 +93,161 @@ QPoint IconCentre()
     auto* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, xcb_window_t(icon->winId())), nullptr);
     const bool embedded = tree && tree->parent != root;
     std::free(tree);
-    if (!embedded) {
-        xcb_disconnect(connection);
-        return {};
+    QRect place;
+    if (embedded) {
+        auto* reply = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, xcb_window_t(icon->winId()), root, 0, 0), nullptr);
+        if (reply)
+            place = QRect(QPoint(reply->dst_x, reply->dst_y), icon->size());
+        std::free(reply);
     }
-    auto* reply = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, xcb_window_t(icon->winId()), root, 0, 0), nullptr);
-    QPoint centre;
-    if (reply)
-        centre = QPoint(reply->dst_x, reply->dst_y) + icon->rect().center();
-    std::free(reply);
     xcb_disconnect(connection);
-    return centre;
+    return place;
 }
+
+QPoint IconCentre()
+{
+    const QRect place = IconPlace();
+    return place.isNull() ? QPoint() : place.center();
+}
+
+// What another client of the X server sees of the windows that the window
+// manager does not handle (balloons, tool tips, menus) while it watches: when
+// each was mapped and unmapped, where it lay, and the screen a second after
+// its mapping, from a thread and a connection of its own.
+class PopupWatch {
+public:
+    struct Popup {
+        xcb_window_t window = 0;
+        std::vector<QRect> places; // at its mapping, then after each move
+        qint64 mapped = -1;
+        qint64 unmapped = -1;
+        QImage screenAfterASecond;
+    };
+
+    PopupWatch()
+        : mThread([this] { Watch(); })
+    {
+        while (!mReady)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~PopupWatch() { Stop(); }
+
+    std::vector<Popup> Stop()
+    {
+        mStop = true;
+        if (mThread.joinable())
+            mThread.join();
+        return mPopups;
+    }
+
+private:
+    void Watch()
+    {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); // selected
+        QElapsedTimer clock;
+        clock.start();
+        mReady = true;
+        while (!mStop) {
+            pollfd ready{xcb_get_file_descriptor(connection), POLLIN, 0};
+            poll(&ready, 1, 10);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                Note(connection, event, clock.elapsed());
+                std::free(event);
+            }
+            for (Popup& popup : mPopups) {
+                if (popup.unmapped < 0 && popup.screenAfterASecond.isNull() && clock.elapsed() >= popup.mapped + 1000)
+                    popup.screenAfterASecond = Screenshot();
+            }
+        }
+        xcb_disconnect(connection);
+    }
+
+    void Note(xcb_connection_t* connection, const xcb_generic_event_t* event, qint64 now)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY: {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            if (!map->override_redirect)
+                return;
+            Popup popup{map->window, {}, now, -1, {}};
+            if (auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, map->window),
+                                                        nullptr)) {
+                popup.places.emplace_back(geometry->x, geometry->y, geometry->width, geometry->height);
+                std::free(geometry);
+            }
+            mPopups.push_back(popup);
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            if (Popup* popup = Shown(configure->window))
+                popup->places.emplace_back(configure->x, configure->y, configure->width, configure->height);
+            break;
+        }
+        case XCB_UNMAP_NOTIFY:
+        case XCB_DESTROY_NOTIFY: {
+            // Both events start with their window after the event window.
+            const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+            if (Popup* popup = Shown(unmap->window))
+                popup->unmapped = now;
+            break;
+        }
+        default: break;
+        }
+    }
+
+    Popup* Shown(xcb_window_t window)
+    {
+        for (Popup& popup : mPopups)
+            if (popup.window == window && popup.unmapped < 0)
+                return &popup;
+        return nullptr;
+    }
+
+    std::atomic<bool> mReady = false;
+    std::atomic<bool> mStop = false;
+    std::vector<Popup> mPopups;
+    std::thread mThread;
+};
+
+// The balloons the program shows, as it shows them: their place, texts (the
+// title is the bold one) and the icon's place at that moment. (Qt makes the
+// balloon's X window anew as it maps it.)
+class BalloonRecorder : public QObject {
+public:
+    struct Balloon {
+        QRect place;
+        QString title;
+        QStringList texts;
+        QRect iconPlace;
+    };
+    BalloonRecorder() { qApp->installEventFilter(this); }
+    ~BalloonRecorder() override { qApp->removeEventFilter(this); }
+    std::vector<Balloon> balloons;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || !widget || !widget->inherits("QBalloonTip"))
+            return false;
+        Balloon balloon{widget->frameGeometry(), {}, {}, IconPlace()};
+        for (const QLabel* label : widget->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            balloon.texts << label->text();
+            if (label->font().bold())
+                balloon.title = label->text();
+        }
+        balloons.push_back(balloon);
+        return false;
+    }
+};
 
 bool BalloonShown()
 {
@@ -231,37 +377,61 @@ void TestTray::HideMe()
 void TestTray::hideMeShowsTheBalloonThenAPlainIcon()
 {
     win32::ClearSoundRequests();
-    // Another program's look at the screen a second into the balloon's two.
     const QPoint centre = Chart().imgHide->mapToGlobal(Chart().imgHide->rect().center());
     Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
     Xdotool({"mousemove", QString::number(centre.x() + 1), QString::number(centre.y() + 1)});
     QTest::qWait(300);
-    std::future<QImage> during = std::async(std::launch::async, [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-        return Screenshot();
-    });
+    BalloonRecorder recorder;
+    PopupWatch watch;
     QElapsedTimer clock;
     clock.start();
     Xdotool({"click", "1"});
     QTRY_VERIFY_WITH_TIMEOUT(gTrayOn && !Chart().Visible(), 10000);
     QVERIFY(clock.elapsed() >= 2000); // the program stood still for the balloon
-    const QImage balloon = during.get();
     QTRY_VERIFY(TrayIconWidget());
     QVERIFY(!BalloonShown());
     QTest::qWait(200);
+    const std::vector<PopupWatch::Popup> popups = watch.Stop();
     const QImage after = Screenshot();
 
-    // What the balloon covered: a painted area, not an empty window.
+    // One balloon, with the texts it was given, on the icon the tray host had placed.
+    QCOMPARE(recorder.balloons.size(), size_t(1));
+    const BalloonRecorder::Balloon& balloon = recorder.balloons[0];
+    QCOMPARE(balloon.title, QStringLiteral("Tintovane"));
+    QStringList texts = balloon.texts;
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"Right click me for a menu", "Tintovane"}));
+    QVERIFY2(!balloon.iconPlace.isNull(), "the balloon came before the tray host had taken the icon in");
+    const auto shown = std::find_if(popups.begin(), popups.end(), [&](const PopupWatch::Popup& popup) {
+        return !popup.places.empty() && popup.places.front() == balloon.place;
+    });
+    QVERIFY(shown != popups.end());
+    QVERIFY(!shown->places.empty());
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (const QRect& place : shown->places)
+        QVERIFY2(place.intersects(balloon.iconPlace),
+                 qPrintable("balloon " + text(place) + ", icon " + text(balloon.iconPlace)));
+    // Up for the two seconds, and no longer.
+    QVERIFY(shown->unmapped >= 0);
+    const qint64 up = shown->unmapped - shown->mapped;
+    QVERIFY2(up >= 1950 && up <= 2700, qPrintable(QString::number(up) + " ms"));
+
+    // What the balloon covered: a painted area where it lay, not an empty window.
+    const QImage& during = shown->screenAfterASecond;
+    QVERIFY(!during.isNull());
     QRect changed;
     QSet<QRgb> inks;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
-            if (balloon.pixel(x, y) != after.pixel(x, y)) {
+            if (during.pixel(x, y) != after.pixel(x, y)) {
                 changed |= QRect(x, y, 1, 1);
-                inks.insert(balloon.pixel(x, y));
+                inks.insert(during.pixel(x, y));
             }
     QVERIFY2(changed.width() >= 100 && changed.height() >= 30,
              qPrintable(QStringLiteral("%1x%2").arg(changed.width()).arg(changed.height())));
+    QVERIFY2(shown->places.back().contains(changed), qPrintable(text(changed)));
     QVERIFY(inks.size() >= 3);
     QVERIFY(Cues().isEmpty()); // no sound
     // The icon shows no tool tip.

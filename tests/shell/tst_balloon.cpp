@@ -11,7 +11,13 @@
 #include "forms/PictureBox.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
+
+#include <optional>
 
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
 
@@ -24,6 +30,38 @@ bool PointerTo(QPoint global)
     return ran;
 }
 
+// The system's title icon of a kind (1 information, 2 warning, 3 error) as
+// it looks on the tip's background.
+QImage TitleIcon(int kind, const QWidget& tip)
+{
+    static constexpr QStyle::StandardPixmap kinds[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+                                                       QStyle::SP_MessageBoxCritical};
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(tip.palette().color(QPalette::ToolTipBase));
+    QPainter painter(&icon);
+    painter.drawPixmap(0, 0, tip.style()->standardIcon(kinds[kind - 1]).pixmap(16, 16));
+    return icon;
+}
+
+// Where `part` shows in `image`, within a few levels per channel.
+std::optional<QPoint> Find(const QImage& image, const QImage& part)
+{
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3
+            && std::abs(qBlue(a) - qBlue(b)) <= 3;
+    };
+    for (int y = 0; y + part.height() <= image.height(); ++y)
+        for (int x = 0; x + part.width() <= image.width(); ++x) {
+            bool same = true;
+            for (int v = 0; same && v < part.height(); ++v)
+                for (int u = 0; same && u < part.width(); ++u)
+                    same = near(image.pixel(x + u, y + v), part.pixel(u, v));
+            if (same)
+                return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestBalloon : public QObject {
@@ -33,6 +71,8 @@ private slots:
     void initTestCase();
     void showsAfterItsDelayWhereItsFlagSays_data();
     void showsAfterItsDelayWhereItsFlagSays();
+    void drawsItsTitlesIcon_data();
+    void drawsItsTitlesIcon();
 
 private:
     forms::Form* mForm = nullptr;
@@ -107,6 +147,59 @@ void TestBalloon::showsAfterItsDelayWhereItsFlagSays()
     }
     // Leaving the tool takes it down.
     QVERIFY(PointerTo(mForm->mapToGlobal(QPoint(mForm->width() - 5, mForm->height() - 5))));
+    QTRY_VERIFY(!tip.TipWindow()->isVisible());
+    delete tip.TipWindow();
+}
+
+void TestBalloon::drawsItsTitlesIcon_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("shown"); // the kind on the screen, 0 for none
+    QTest::newRow("none") << "Title" << 0 << 0;
+    QTest::newRow("information") << "Title" << 1 << 1;
+    QTest::newRow("warning") << "Title" << 2 << 2;
+    QTest::newRow("error") << "Title" << 3 << 3;
+    QTest::newRow("an icon without a title") << "" << 1 << 0;
+}
+
+void TestBalloon::drawsItsTitlesIcon()
+{
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(int, shown);
+    PointerTo(mForm->mapToGlobal(QPoint(mForm->width() - 5, mForm->height() - 5)));
+    clsToolTip tip;
+    tip.SetDelayTime(100);
+    tip.CreateBalloon(mBox, mBox, QStringLiteral("Tip text"), win32::TTS_BALLOON, false, title, icon, QString(),
+                      QString());
+    QVERIFY(PointerTo(mBox->mapToGlobal(mBox->contentsRect().center())));
+    QVERIFY(PointerTo(mBox->mapToGlobal(mBox->contentsRect().center()) + QPoint(1, 1)));
+    QTRY_VERIFY(tip.TipWindow()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(tip.TipWindow()));
+    QTest::qWait(100);
+
+    // The tip as the X server shows it.
+    const QRect area = tip.TipWindow()->frameGeometry();
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    for (int kind = 1; kind <= 3; ++kind) {
+        const std::optional<QPoint> at = Find(screen, TitleIcon(kind, *tip.TipWindow()));
+        QVERIFY2(at.has_value() == (kind == shown), qPrintable(QStringLiteral("kind %1").arg(kind)));
+        if (!at)
+            continue;
+        // Before the title, on its line.
+        for (const QLabel* label : tip.TipWindow()->findChildren<QLabel*>()) {
+            if (label->text() != title)
+                continue;
+            const QRect text = label->geometry();
+            QVERIFY(at->x() + 16 <= text.left());
+            QVERIFY(at->y() < text.bottom() && at->y() + 16 > text.top());
+        }
+    }
+    PointerTo(mForm->mapToGlobal(QPoint(mForm->width() - 5, mForm->height() - 5)));
     QTRY_VERIFY(!tip.TipWindow()->isVisible());
     delete tip.TipWindow();
 }
