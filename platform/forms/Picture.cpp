@@ -26,15 +26,27 @@ void ReadAsNamed(QImageReader& reader, const QString& path)
     reader.setAutoDetectImageFormat(false);
 }
 
+// The reader's picture, or a null one when its header claims more than the
+// allocation limit admits: not every decoder (GIF's) keeps to that limit.
+QImage ReadBounded(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kLargestPictureBytes)
+        return {};
+    return reader.read();
+}
+
 } // namespace
 
 QImage ReadPicture(const QString& path)
 {
     QImageReader named;
     ReadAsNamed(named, path);
-    QImage picture = named.read();
-    if (picture.isNull())
-        picture = QImageReader(path).read();
+    QImage picture = ReadBounded(named);
+    if (picture.isNull()) {
+        QImageReader detected(path);
+        picture = ReadBounded(detected);
+    }
     return picture;
 }
 
@@ -62,9 +74,11 @@ QImage LoadPictureAt(const QByteArray& nativePath)
     // As ReadPicture: the format the name gives, then the content's.
     QImageReader named(&device, QFileInfo(QFile::decodeName(nativePath)).suffix().toLower().toLatin1());
     named.setAutoDetectImageFormat(false);
-    QImage picture = named.read();
-    if (picture.isNull() && device.seek(0))
-        picture = QImageReader(&device).read();
+    QImage picture = ReadBounded(named);
+    if (picture.isNull() && device.seek(0)) {
+        QImageReader detected(&device);
+        picture = ReadBounded(detected);
+    }
     if (picture.isNull())
         vb::Raise(vb::ErrInvalidPicture);
     return picture;
