@@ -29,28 +29,25 @@ void ReadAsNamed(QImageReader& reader, const QString& path)
     reader.setAutoDetectImageFormat(false);
 }
 
-// Raises error 70 (Permission denied) when the file at `path` may not be
-// opened for reading. Asked of the file itself: access() answers for the
-// real user, who may have rights that this process does not.
-void RequireReadable(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
-    else if (errno == EACCES || errno == EPERM)
-        vb::Raise(vb::ErrPermissionDenied);
-}
-
-// The metafile at `path`, if it is one; a null image otherwise. A file larger
+// The metafile in `file`, if it is one; a null image otherwise. A file larger
 // than a bitmap may be is not read.
-QImage ReadMetafile(const QString& path)
+QImage ReadMetafile(QFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !IsMetafile(file.peek(18)))
+    if (!file.seek(0) || !IsMetafile(file.peek(18)))
         return {};
     if (file.size() > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
         return {};
     return PlayMetafile(file.readAll());
+}
+
+// The reader's picture, or a null one when its header claims more than the
+// allocation limit admits: not every decoder (GIF's) keeps to that limit.
+QImage ReadBounded(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kLargestPictureBytes)
+        return {};
+    return reader.read();
 }
 
 } // namespace
@@ -59,9 +56,11 @@ QImage ReadPicture(const QString& path)
 {
     QImageReader named;
     ReadAsNamed(named, path);
-    QImage picture = named.read();
-    if (picture.isNull())
-        picture = QImageReader(path).read();
+    QImage picture = ReadBounded(named);
+    if (picture.isNull()) {
+        QImageReader detected(path);
+        picture = ReadBounded(detected);
+    }
     return picture;
 }
 
@@ -79,38 +78,32 @@ QImage LoadPictureAt(const QByteArray& nativePath)
     struct stat file;
     if (::stat(nativePath.constData(), &file) != 0 || !S_ISREG(file.st_mode))
         vb::Raise(vb::ErrFileNotFound);
+    // Asked of the file itself: access() answers for the real user, who may
+    // have rights that this process does not.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        vb::Raise(errno == EACCES || errno == EPERM ? vb::ErrPermissionDenied : vb::ErrInvalidPicture);
     QFile device;
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
+    if (!device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         vb::Raise(vb::ErrInvalidPicture);
     }
     // As ReadPicture: the format the name gives, then the content's.
     QImageReader named(&device, QFileInfo(QFile::decodeName(nativePath)).suffix().toLower().toLatin1());
     named.setAutoDetectImageFormat(false);
-    QImage picture = named.read();
-    if (picture.isNull() && device.seek(0))
-        picture = QImageReader(&device).read();
+    QImage picture = ReadBounded(named);
+    if (picture.isNull() && device.seek(0)) {
+        QImageReader detected(&device);
+        picture = ReadBounded(detected);
+    }
+    if (picture.isNull())
+        picture = ReadMetafile(device);
     if (picture.isNull())
         vb::Raise(vb::ErrInvalidPicture);
     return picture;
 }
 
-QImage LoadPicture(const QString& path)
-{
-    if (path.isEmpty())
-        return {};
-    if (!QFileInfo(path).isFile())
-        vb::Raise(vb::ErrFileNotFound);
-    RequireReadable(path);
-    QImage picture = ReadPicture(path);
-    if (picture.isNull())
-        picture = ReadMetafile(path);
-    if (picture.isNull())
-        vb::Raise(vb::ErrInvalidPicture);
-    return picture;
-}
+QImage LoadPicture(const QString& path) { return LoadPictureAt(QFile::encodeName(path)); }
 
 void SavePicture(const QImage& picture, const QString& path)
 {

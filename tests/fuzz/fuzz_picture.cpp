@@ -1,7 +1,7 @@
 // The viewer's load of a chosen file through the forms runtime's readers: by
-// the format its name gives, then by its content (forms::LoadPicture, and
-// LoadPictureAt for a listed file), made opaque as the viewer shows it. The first byte picks the name's suffix
-// among those the lists and the Open dialog lead to. The allocation limit is
+// the format its name gives, then by its content, then as a metafile
+// (forms::LoadPicture), made opaque as the viewer shows it. The first byte
+// picks the name's suffix among those the lists and the Open dialog lead to. The allocation limit is
 // lower than the program's: a header of a few bytes may ask for the whole
 // limit, and filling 700 MiB under the sanitizers takes longer than a run's
 // time (tests/mainwindow/tst_viewer opens the large pictures).
@@ -48,11 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         const QImage shown = forms::LoadPicture(path).convertToFormat(QImage::Format_RGB32);
         forms::ReadPictureSize(path);
-    } catch (const vb::Error&) {
-    }
-    // A listed file, read by its name's bytes.
-    try {
-        const QImage shown = forms::LoadPictureAt(QFile::encodeName(path)).convertToFormat(QImage::Format_RGB32);
     } catch (const vb::Error&) {
     }
     return 0;
