@@ -34,12 +34,11 @@ bool WithinAllocationLimit(unsigned width, unsigned height)
     return limit == 0 || quint64(width) * height * 4 <= limit;
 }
 
-// A pixel of the player's true-colour bitmap: 7 bits of transparency (0
-// opaque, 127 clear) above red, green and blue.
-QRgb FromPlayer(int pixel)
+// Collects the PNG file the player writes.
+int Collect(void* context, char* buffer, int length)
 {
-    const int clear = (pixel >> 24) & 0x7F;
-    return qRgba((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF, 255 - (clear * 255 + 63) / 127);
+    static_cast<QByteArray*>(context)->append(buffer, length);
+    return length;
 }
 
 } // namespace
@@ -61,6 +60,7 @@ QImage PlayMetafile(const QByteArray& bytes)
 {
     // The player reads from a buffer it may not change but does not take as const.
     QByteArray buffer = bytes;
+    QByteArray png;
     Player player;
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
@@ -77,23 +77,21 @@ QImage PlayMetafile(const QByteArray& bytes)
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide
         || !WithinAllocationLimit(width, height))
         return {};
+    // A bitmap the player hands out could not be freed: it writes a PNG
+    // file instead, and frees its bitmap itself.
     wmf_gd_t* device = WMF_GD_GetData(player.api);
-    device->type = wmf_gd_image;
+    if (!(device->flags & WMF_GD_SUPPORTS_PNG))
+        return {};
+    device->type = wmf_gd_png;
+    device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+    device->sink.context = &png;
+    device->sink.function = Collect;
     device->width = width;
     device->height = height;
     device->bbox = bounds;
-    if (wmf_play(player.api, 0, &bounds) != wmf_E_None || !device->gd_image)
+    if (wmf_play(player.api, 0, &bounds) != wmf_E_None)
         return {};
-    const int* pixels = wmf_gd_image_pixels(device->gd_image);
-    if (!pixels)
-        return {};
-    QImage picture(int(width), int(height), QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            line[x] = FromPlayer(pixels[qsizetype(y) * width + x]);
-    }
-    return picture;
+    return QImage::fromData(png, "PNG");
 }
 
 } // namespace forms

@@ -10,7 +10,7 @@ namespace forms {
 // placeable header, or with the standard header of a memory or disk metafile.
 bool IsMetafile(const QByteArray& bytes);
 
-// The metafile in `bytes` played at 96 dots per inch on a transparent ground.
+// The metafile in `bytes` played at 96 dots per inch.
 // A null image when it cannot be played, or when its bitmap would pass Qt's
 // image allocation limit.
 QImage PlayMetafile(const QByteArray& bytes);
