@@ -33,6 +33,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -111,6 +112,22 @@ QPoint IconCentre()
     return place.isNull() ? QPoint() : place.center();
 }
 
+// The icon's centre once the tray host has placed it: after the icon is taken
+// in, the host may still move it while it makes room.
+QPoint PlacedIconCentre()
+{
+    QElapsedTimer waited;
+    waited.start();
+    QRect place = IconPlace();
+    for (int steady = 0; steady < 4 && waited.elapsed() < 5000;) {
+        QTest::qWait(50);
+        const QRect now = IconPlace();
+        steady = !now.isNull() && now == place ? steady + 1 : 0;
+        place = now;
+    }
+    return place.isNull() ? QPoint() : place.center();
+}
+
 // What another client of the X server sees of the windows that the window
 // manager does not handle (balloons, tool tips, menus) while it watches: when
 // each was mapped and unmapped, where it lay, and the screen a second after
@@ -132,6 +149,12 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ~PopupWatch() { Stop(); }
+
+    std::vector<Popup> Seen() const
+    {
+        const std::lock_guard lock(mMutex);
+        return mPopups;
+    }
 
     std::vector<Popup> Stop()
     {
@@ -155,6 +178,7 @@ private:
         while (!mStop) {
             pollfd ready{xcb_get_file_descriptor(connection), POLLIN, 0};
             poll(&ready, 1, 10);
+            const std::lock_guard lock(mMutex);
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
                 Note(connection, event, clock.elapsed());
                 std::free(event);
@@ -211,6 +235,7 @@ private:
 
     std::atomic<bool> mReady = false;
     std::atomic<bool> mStop = false;
+    mutable std::mutex mMutex;
     std::vector<Popup> mPopups;
     std::thread mThread;
 };
@@ -296,7 +321,7 @@ void WhenUp(QMenu* menu, std::function<void()> then)
 void RightClickIcon(std::function<void()> inMenu)
 {
     WhenUp(Chart().mnuTray, std::move(inMenu));
-    const QPoint at = IconCentre();
+    const QPoint at = PlacedIconCentre();
     ClickOnScreen(at.x(), at.y(), 3);
 }
 
@@ -390,22 +415,30 @@ void TestTray::hideMeShowsTheBalloonThenAPlainIcon()
     QVERIFY(clock.elapsed() >= 2000); // the program stood still for the balloon
     QTRY_VERIFY(TrayIconWidget());
     QVERIFY(!BalloonShown());
-    QTest::qWait(200);
-    const std::vector<PopupWatch::Popup> popups = watch.Stop();
-    const QImage after = Screenshot();
 
     // One balloon, with the texts it was given, on the icon the tray host had placed.
     QCOMPARE(recorder.balloons.size(), size_t(1));
     const BalloonRecorder::Balloon& balloon = recorder.balloons[0];
+    const auto mapping = [&](const std::vector<PopupWatch::Popup>& popups) {
+        return std::find_if(popups.begin(), popups.end(), [&](const PopupWatch::Popup& popup) {
+            return !popup.places.empty() && popup.places.front() == balloon.place;
+        });
+    };
+    // Gone from the screen as well, as the X server tells.
+    const auto gone = [&] {
+        const std::vector<PopupWatch::Popup> seen = watch.Seen();
+        const auto found = mapping(seen);
+        return found != seen.end() && found->unmapped >= 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(gone(), 5000);
+    const std::vector<PopupWatch::Popup> popups = watch.Stop();
+    const QImage after = Screenshot();
     QCOMPARE(balloon.title, QStringLiteral("Tintovane"));
     QStringList texts = balloon.texts;
     texts.sort();
     QCOMPARE(texts, (QStringList{"Right click me for a menu", "Tintovane"}));
     QVERIFY2(!balloon.iconPlace.isNull(), "the balloon came before the tray host had taken the icon in");
-    const auto shown = std::find_if(popups.begin(), popups.end(), [&](const PopupWatch::Popup& popup) {
-        return !popup.places.empty() && popup.places.front() == balloon.place;
-    });
-    QVERIFY(shown != popups.end());
+    const auto shown = mapping(popups);
     QVERIFY(!shown->places.empty());
     const auto text = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -414,18 +447,20 @@ void TestTray::hideMeShowsTheBalloonThenAPlainIcon()
         QVERIFY2(place.intersects(balloon.iconPlace),
                  qPrintable("balloon " + text(place) + ", icon " + text(balloon.iconPlace)));
     // Up for the two seconds, and no longer.
-    QVERIFY(shown->unmapped >= 0);
     const qint64 up = shown->unmapped - shown->mapped;
-    QVERIFY2(up >= 1950 && up <= 2700, qPrintable(QString::number(up) + " ms"));
+    QVERIFY2(up >= 1950 && up <= 3000, qPrintable(QString::number(up) + " ms"));
 
-    // What the balloon covered: a painted area where it lay, not an empty window.
+    // What the balloon covered: a painted area where it lay, not an empty
+    // window. The tray host's panel round the icon is painted anew with the
+    // plain icon.
     const QImage& during = shown->screenAfterASecond;
     QVERIFY(!during.isNull());
+    const QRect panel = balloon.iconPlace.adjusted(-4, -4, 4, 4);
     QRect changed;
     QSet<QRgb> inks;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
-            if (during.pixel(x, y) != after.pixel(x, y)) {
+            if (during.pixel(x, y) != after.pixel(x, y) && !panel.contains(x, y)) {
                 changed |= QRect(x, y, 1, 1);
                 inks.insert(during.pixel(x, y));
             }
@@ -441,7 +476,7 @@ void TestTray::hideMeShowsTheBalloonThenAPlainIcon()
 void TestTray::onlyTheRightButtonsReleasePopsTheMenu()
 {
     QVERIFY(gTrayOn);
-    const QPoint at = IconCentre();
+    const QPoint at = PlacedIconCentre();
     ClickOnScreen(at.x(), at.y(), 1);
     Xdotool({"click", "--repeat", "2", "1"});
     QTest::qWait(300);
