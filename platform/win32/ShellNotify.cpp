@@ -195,6 +195,21 @@ std::map<std::pair<HWND, UINT>, std::unique_ptr<TrayIcon, void (*)(TrayIcon*)>>&
 
 void Retire(TrayIcon* icon) { icon->retire(); }
 
+// The icons go with the application object, before its event loop and its
+// widgets do, never in the exit handlers.
+void RetireAll()
+{
+    for (auto& [key, icon] : Icons())
+        delete icon.release();
+    Icons().clear();
+}
+
+void RetireAllWithTheApplication()
+{
+    qRemovePostRoutine(RetireAll);
+    qAddPostRoutine(RetireAll);
+}
+
 } // namespace
 
 BOOL Shell_NotifyIconA(DWORD message, NOTIFYICONDATA* data)
@@ -208,6 +223,7 @@ BOOL Shell_NotifyIconA(DWORD message, NOTIFYICONDATA* data)
     case NIM_ADD:
         if (found != icons.end())
             return 0;
+        RetireAllWithTheApplication();
         icons.emplace(key, std::unique_ptr<TrayIcon, void (*)(TrayIcon*)>(new TrayIcon(*data), &Retire));
         return 1;
     case NIM_MODIFY:
