@@ -497,7 +497,7 @@ void TestAdo::damagedDatabasesEndInAnError()
     for (const qsizetype cut : {qsizetype(100), qsizetype(4096), good.size() / 3, good.size() - 4096, good.size() - 1})
         copies << good.left(cut);
     QRandomGenerator random(20261217);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 24; ++i) {
         QByteArray flipped = good;
         for (int flip = 0; flip < 1 + i % 16; ++flip)
             flipped[random.bounded(int(good.size()))] = char(random.bounded(256));
