@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sqlext.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,12 +127,10 @@ bool DecodeInto(wire::Cursor& cursor, qsizetype sourceCount, ReaderReply& reply)
     return cursor.Tag() == wire::kEnd && cursor.ok() && cursor.AtEnd();
 }
 
-std::string Request(const QString& connectionString, const QStringList& sources, std::chrono::milliseconds bound)
+std::string Request(const QString& connectionString, const QStringList& sources)
 {
     std::string request;
     wire::PutInt(request, uint32_t(getpid()));
-    // The reader's own bound, for a program that stopped waiting for it.
-    wire::PutInt(request, uint32_t(std::chrono::ceil<std::chrono::seconds>(bound).count() * 2 + 1));
     wire::PutText(request, connectionString.toStdString());
     wire::PutInt(request, uint32_t(sources.size()));
     for (const QString& source : sources)
@@ -233,7 +232,14 @@ void AwaitEnd(pid_t pid, Clock::time_point deadline, Exchange& exchange)
     while (waitpid(pid, &exchange.status, 0) < 0 && errno == EINTR) { }
 }
 
-Exchange Run(const QString& program, const std::string& request, std::chrono::milliseconds bound)
+// Processor time past the bound ends the reader with SIGXCPU.
+void BoundProcessorTime(pid_t pid, std::chrono::seconds bound)
+{
+    const rlimit limit{rlim_t(bound.count()), rlim_t(bound.count() + 1)};
+    prlimit(pid, RLIMIT_CPU, &limit, nullptr);
+}
+
+Exchange Run(const QString& program, const std::string& request, const ReaderBounds& bounds)
 {
     Exchange exchange;
     int sockets[2];
@@ -241,11 +247,12 @@ Exchange Run(const QString& program, const std::string& request, std::chrono::mi
         exchange.startError = errno;
         return exchange;
     }
-    const Clock::time_point deadline = Clock::now() + bound;
+    const Clock::time_point deadline = Clock::now() + bounds.clock;
     pid_t pid = 0;
     exchange.startError = Spawn(QFile::encodeName(program), sockets[1], pid);
     close(sockets[1]);
     if (exchange.startError == 0) {
+        BoundProcessorTime(pid, bounds.processor);
         SendRequest(sockets[0], request);
         ReceiveReply(sockets[0], deadline, exchange);
         AwaitEnd(pid, deadline, exchange);
@@ -254,11 +261,14 @@ Exchange Run(const QString& program, const std::string& request, std::chrono::mi
     return exchange;
 }
 
-QString HowItEnded(const Exchange& exchange, std::chrono::milliseconds bound)
+QString HowItEnded(const Exchange& exchange, const ReaderBounds& bounds)
 {
     if (exchange.timedOut)
-        return QStringLiteral("The database driver did not finish reading the file in time (%1 s).")
-            .arg(std::chrono::ceil<std::chrono::seconds>(bound).count());
+        return QStringLiteral("The database driver did not answer within %1 s.")
+            .arg(std::chrono::ceil<std::chrono::seconds>(bounds.clock).count());
+    if (WIFSIGNALED(exchange.status) && WTERMSIG(exchange.status) == SIGXCPU)
+        return QStringLiteral("The database driver did not finish reading the file within %1 s of processor time.")
+            .arg(bounds.processor.count());
     if (exchange.tooLong)
         return QStringLiteral("The database driver gave more than %1 MB reading the file.").arg(kLongestReply >> 20);
     if (WIFSIGNALED(exchange.status))
@@ -288,11 +298,11 @@ QString ReaderProgram()
     return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(DATABASE_READER_DIR) + name;
 }
 
-ReaderReply ReadThroughReader(const QString& connectionString, const QStringList& sources,
-                              std::chrono::milliseconds bound, const QString& program)
+ReaderReply ReadThroughReader(const QString& connectionString, const QStringList& sources, const ReaderBounds& bounds,
+                              const QString& program)
 {
     const QString reader = program.isEmpty() ? ReaderProgram() : program;
-    const Exchange exchange = Run(reader, Request(connectionString, sources, bound), bound);
+    const Exchange exchange = Run(reader, Request(connectionString, sources), bounds);
     if (exchange.startError != 0) {
         ReaderReply reply;
         reply.failure = QStringLiteral("The database reader %1 cannot be started: %2.")
@@ -301,7 +311,7 @@ ReaderReply ReadThroughReader(const QString& connectionString, const QStringList
     }
     ReaderReply reply = DecodeReply(exchange.reply, sources.size());
     if (!reply.failure.isEmpty()) {
-        if (const QString ended = HowItEnded(exchange, bound); !ended.isEmpty())
+        if (const QString ended = HowItEnded(exchange, bounds); !ended.isEmpty())
             reply.failure = ended;
     }
     return reply;

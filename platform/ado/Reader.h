@@ -2,8 +2,8 @@
 // The program's side of the database reader (ReaderMain.cpp): a process
 // started for each exchange, which connects through the ODBC driver, runs the
 // queries and sends the rows back over a socket. A reader that crashes,
-// hangs past its time bound or answers what cannot be read is reported as
-// such; it never outlives the exchange.
+// passes its bounds or answers what cannot be read is reported as such; it
+// never outlives the exchange.
 
 #include <QList>
 #include <QString>
@@ -41,12 +41,18 @@ struct ReaderReply {
     QList<ReaderQuery> queries; // those answered, in the order asked
 };
 
-constexpr std::chrono::seconds kReaderTimeBound{10};
+// How long a reader may take: processor time, which a driver looping on a
+// damaged file spends and a loaded machine does not, and time on the clock,
+// for one that waits for something that never comes.
+struct ReaderBounds {
+    std::chrono::seconds processor{10};
+    std::chrono::milliseconds clock{60000};
+};
 
 // Connects with the string and runs the queries in the reader `program`
 // (empty: ReaderProgram()).
 ReaderReply ReadThroughReader(const QString& connectionString, const QStringList& sources,
-                              std::chrono::milliseconds bound = kReaderTimeBound, const QString& program = {});
+                              const ReaderBounds& bounds = {}, const QString& program = {});
 
 // The reader beside the running executable, else the build's.
 QString ReaderProgram();

@@ -251,15 +251,13 @@ extern "C" const char* __asan_default_options()
 
 int main()
 {
-    // Ends with the program, and by itself should the program stop waiting.
+    // Ends with the program, even one that ended before this line.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const std::string bytes = ReadRequest();
     ado::wire::Cursor request(bytes);
     const uint32_t program = request.Int();
-    const uint32_t seconds = request.Int();
     if (!request.ok() || uint32_t(getppid()) != program)
         _exit(1);
-    alarm(seconds);
 
     std::string out;
     Serve(request, out);

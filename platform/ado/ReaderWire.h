@@ -2,9 +2,9 @@
 // What the database reader and the program say to each other. Both sides
 // use this header; it needs the standard library only.
 //
-// Request: the program's process id, the reader's time bound in seconds, the
-// connection string, then the queries:
-//   int int text int(count) text...
+// Request: the program's process id, the connection string, then the
+// queries:
+//   int text int(count) text...
 // Reply: the connection's outcome, then each query's outcome in the order
 // asked, then the end mark:
 //   'C' query... 'Z'                               connected

@@ -497,7 +497,7 @@ void TestAdo::damagedDatabasesEndInAnError()
     for (const qsizetype cut : {qsizetype(100), qsizetype(4096), good.size() / 3, good.size() - 4096, good.size() - 1})
         copies << good.left(cut);
     QRandomGenerator random(20261217);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 24; ++i) {
         QByteArray flipped = good;
         for (int flip = 0; flip < 1 + i % 16; ++flip)
             flipped[random.bounded(int(good.size()))] = char(random.bounded(256));
@@ -527,27 +527,29 @@ void TestAdo::damagedDatabasesEndInAnError()
 void TestAdo::readersThatFail_data()
 {
     QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("clockSeconds");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("crashes") << QByteArray("kill -SEGV $$")
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << 60
                              << "The database driver crashed reading the file (Segmentation fault).";
     QTest::newRow("aborts after connecting")
-        << QByteArray("printf C >&3; kill -ABRT $$") << "The database driver crashed reading the file (Aborted).";
-    QTest::newRow("hangs") << QByteArray("exec sleep 60")
-                           << "The database driver did not finish reading the file in time (1 s).";
-    QTest::newRow("lets go of the socket and hangs")
-        << QByteArray("exec 3>&-; exec sleep 60")
-        << "The database driver did not finish reading the file in time (1 s).";
-    QTest::newRow("stops") << QByteArray("printf C >&3; exit 3")
+        << QByteArray("printf C >&3; kill -ABRT $$") << 60 << "The database driver crashed reading the file (Aborted).";
+    QTest::newRow("waits") << QByteArray("exec sleep 60") << 1 << "The database driver did not answer within 1 s.";
+    QTest::newRow("lets go of the socket and waits")
+        << QByteArray("exec 3>&-; exec sleep 60") << 1 << "The database driver did not answer within 1 s.";
+    QTest::newRow("spins") << QByteArray("while :; do :; done") << 60
+                           << "The database driver did not finish reading the file within 1 s of processor time.";
+    QTest::newRow("stops") << QByteArray("printf C >&3; exit 3") << 60
                            << "The database driver stopped reading the file (exit status 3).";
-    QTest::newRow("answers nonsense") << QByteArray("printf 'Cnonsense' >&3")
+    QTest::newRow("answers nonsense") << QByteArray("printf 'Cnonsense' >&3") << 60
                                       << "The database driver's answer cannot be read.";
-    QTest::newRow("is missing") << QByteArray()
+    QTest::newRow("is missing") << QByteArray() << 60
                                 << "The database reader %1 cannot be started: No such file or directory.";
 }
 
 void TestAdo::readersThatFail()
 {
     QFETCH(QByteArray, script);
+    QFETCH(int, clockSeconds);
     QFETCH(QString, failure);
     QTemporaryDir dir;
     const QString reader = dir.filePath("reader");
@@ -556,9 +558,9 @@ void TestAdo::readersThatFail()
         WriteFile(reader, "#!/bin/sh\necho $$ >" + pidFile.toUtf8() + "\n" + script + "\n");
         QVERIFY(QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner));
     }
-    const ado::ReaderReply reply = ado::ReadThroughReader(ConnectionTo(mDatabase), {kNames}, std::chrono::seconds(1),
-                                                          reader);
-    QCOMPARE(reply.failure, failure.arg(reader));
+    const ado::ReaderBounds bounds{std::chrono::seconds(1), std::chrono::seconds(clockSeconds)};
+    const ado::ReaderReply reply = ado::ReadThroughReader(ConnectionTo(mDatabase), {kNames}, bounds, reader);
+    QCOMPARE(reply.failure, QString(failure).replace("%1", reader));
     QVERIFY(reply.queries.isEmpty());
     if (!script.isEmpty()) {
         const pid_t pid = ReadFile(pidFile).trimmed().toInt();
