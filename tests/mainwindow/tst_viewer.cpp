@@ -170,8 +170,8 @@ void TestViewer::initTestCase()
     vb::App::SetPath(mProgram.path());
 
     QDir root(mFixtures.path());
-    for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone", "locked"})
-    for (const char* folder : {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone", "busy", "huge"})
+    for (const char* folder :
+         {"zoom", "fit", "ten", "twelve", "start", "tree/pictures", "tree/gone", "locked", "busy", "huge"})
         QVERIFY(root.mkpath(QLatin1String(folder)));
     QVERIFY(Numbered(300, 200).save(Fixture("zoom/p300x200.bmp")));
     // Red but for its lower right quarter, which is blue.
@@ -784,6 +784,8 @@ void TestViewer::namesThatAreNotUtf8()
     QTRY_COMPARE(Chart().Sample->Picture().size(), QSize(300, 200));
     QCOMPARE(PlaceShown(Chart().Sample->Picture().pixel(123, 45)), QPoint(123, 45));
     OpenFolder("start");
+}
+
 void TestViewer::aFolderChangeDuringAFillShowsTheNewFolder_data()
 {
     QTest::addColumn<bool>("afterAnArrival");
