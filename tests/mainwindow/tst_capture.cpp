@@ -403,13 +403,13 @@ void TestCapture::anUnwritableBitmapIsReported()
 // signal that would end the program is ignored (forms::InitApplication).
 void TestCapture::aFileSizeLimitIsAFullDisk()
 {
-    QString text;
-    AnswerNextBox(&text);
+    BoxCloser boxes;
     {
         const FileSizeLimit limit{1000000, FileSizeLimit::kAsTheProgramLeftIt};
         frmChartProbe(Chart()).cmdCapture_Click();
     }
-    QVERIFY2(text.contains(QStringLiteral("TempImg")), qPrintable(text));
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY2(boxes.seen[0].text.contains(QStringLiteral("TempImg")), qPrintable(boxes.seen[0].text));
     QVERIFY(Chart().Visible());
     QCOMPARE(Difference(Opaque(Chart().Sample->Picture()), Pattern(ScreenSize())), QString());
     // Nothing written: no bitmap, nothing aside.
