@@ -195,8 +195,8 @@ std::optional<vb::Error> frmChart::LoadViewerPicture(const QString& path, const 
 {
     try {
         // Read once for both boxes, so that Sample holds what NewImage shows.
-        const QImage picture
-            = AsShown(nativePath.isEmpty() ? forms::LoadPicture(path) : forms::LoadPictureAt(nativePath));
+        const QImage picture = AsShown(nativePath.isEmpty() ? forms::LoadPicture(path)
+                                                            : forms::LoadPictureAt(nativePath));
         Sample->SetPicture(picture);
         NewImage->SetPicture(picture);
         return std::nullopt;
