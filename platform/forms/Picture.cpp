@@ -50,6 +50,24 @@ QImage ReadBounded(QImageReader& reader)
     return reader.read();
 }
 
+// The picture in the open `file`: read as the format its `name` gives, then
+// as its content shows, then as a metafile; raises 481 (Invalid picture).
+QImage ReadOpenedPicture(QFile& file, const QString& name)
+{
+    QImageReader named(&file, QFileInfo(name).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    QImage picture = ReadBounded(named);
+    if (picture.isNull() && file.seek(0)) {
+        QImageReader detected(&file);
+        picture = ReadBounded(detected);
+    }
+    if (picture.isNull())
+        picture = ReadMetafile(file);
+    if (picture.isNull())
+        vb::Raise(vb::ErrInvalidPicture);
+    return picture;
+}
+
 } // namespace
 
 QImage ReadPicture(const QString& path)
@@ -88,22 +106,21 @@ QImage LoadPictureAt(const QByteArray& nativePath)
         ::close(fd);
         vb::Raise(vb::ErrInvalidPicture);
     }
-    // As ReadPicture: the format the name gives, then the content's.
-    QImageReader named(&device, QFileInfo(QFile::decodeName(nativePath)).suffix().toLower().toLatin1());
-    named.setAutoDetectImageFormat(false);
-    QImage picture = ReadBounded(named);
-    if (picture.isNull() && device.seek(0)) {
-        QImageReader detected(&device);
-        picture = ReadBounded(detected);
-    }
-    if (picture.isNull())
-        picture = ReadMetafile(device);
-    if (picture.isNull())
-        vb::Raise(vb::ErrInvalidPicture);
-    return picture;
+    return ReadOpenedPicture(device, QFile::decodeName(nativePath));
 }
 
-QImage LoadPicture(const QString& path) { return LoadPictureAt(QFile::encodeName(path)); }
+QImage LoadPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    if (!path.startsWith(QLatin1Char(':')))
+        return LoadPictureAt(QFile::encodeName(path));
+    // A picture built into the program.
+    QFile device(path);
+    if (!device.open(QIODevice::ReadOnly))
+        vb::Raise(vb::ErrFileNotFound);
+    return ReadOpenedPicture(device, path);
+}
 
 void SavePicture(const QImage& picture, const QString& path)
 {
