@@ -512,13 +512,15 @@ void TestPalette::withoutTheImagesFolder()
           "imgHide", "cmdHide", "imgPicker", "cmdPicker", "imageLoad", "cmdLoad",   "imgSave",    "cmdSave",
           "imgCopy", "cmdCopy", "imgPrint",  "cmdPrint",  "imgRect",   "cmdRect",   "imgHelp",    "cmdHelp"})
         QVERIFY2(!frmChartProbe::FormPicture(QLatin1String(name)).isNull(), name);
-    // A missing background leaves the window without one, and the views still switch.
+    // A missing background keeps the one shown before, and the views still switch.
+    const QImage before = Chart().Picture();
+    QVERIFY(!before.isNull());
     OpenSafePalette();
-    QVERIFY(Chart().Picture().isNull());
+    QCOMPARE(Chart().Picture(), before);
     QVERIFY(Shows(Box(216), RGB(255, 255, 255)));
     PressToolButton(Chart().imgPreset, Chart().cmdPreset);
     QCOMPARE(Chart().Mode, ModePicker);
-    QVERIFY(Chart().Picture().isNull());
+    QCOMPARE(Chart().Picture(), before);
 }
 
 void TestPalette::hugeColourFiles_data()
