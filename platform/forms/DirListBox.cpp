@@ -1,4 +1,5 @@
 #include "DirListBox.h"
+#include "FolderNames.h"
 
 #include "Picture.h"
 #include "vb/Error.h"
@@ -10,8 +11,6 @@
 #include <QStorageInfo>
 #include <QStyle>
 
-#include <algorithm>
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace forms {
@@ -76,28 +75,8 @@ QByteArray DriveFolder(const QString& path)
     return IsFolder(folder) ? folder : QFile::encodeName(cleaned);
 }
 
-// The folder's subfolders that are not hidden (a link to a folder counts),
-// sorted by name without regard to case, as the system names them: QDir
-// would decode each name and find no folder by it when the name is not UTF-8.
-QList<QByteArray> Subfolders(const QByteArray& folder)
-{
-    QList<QPair<QString, QByteArray>> found;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return {};
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        struct stat file;
-        if (entry->d_name[0] != '.' && ::fstatat(fd, entry->d_name, &file, 0) == 0 && S_ISDIR(file.st_mode))
-            found.append({QString::fromUtf8(entry->d_name).toLower(), QByteArray(entry->d_name)});
-    }
-    ::closedir(dir);
-    std::sort(found.begin(), found.end());
-    QList<QByteArray> names;
-    for (const auto& [key, name] : found)
-        names.append(name);
-    return names;
-}
+// The folder's subfolders that are not hidden (a link to a folder counts).
+QList<QByteArray> Subfolders(const QByteArray& folder) { return FolderNames(folder, S_IFDIR); }
 
 } // namespace
 

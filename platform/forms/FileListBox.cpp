@@ -1,4 +1,5 @@
 #include "FileListBox.h"
+#include "FolderNames.h"
 
 #include "vb/Error.h"
 
@@ -7,10 +8,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
-#include <vector>
 
 namespace forms {
 
@@ -35,39 +34,6 @@ bool MatchesAny(const QList<QByteArray>& wildcards, const char* name)
     return std::any_of(wildcards.begin(), wildcards.end(), [&](const QByteArray& wildcard) {
         return fnmatch(wildcard.constData(), name, FNM_CASEFOLD) == 0;
     });
-}
-
-struct Entry {
-    QString shown; // undecodable bytes replaced
-    QString sortKey;
-    QByteArray name;
-};
-
-// The folder's files that are not hidden (a link to a file counts), as the
-// system names them: QDir would decode each name and find no file by it
-// when the name is not UTF-8.
-std::vector<Entry> ReadFiles(const QByteArray& folder, const QList<QByteArray>& wildcards)
-{
-    std::vector<Entry> files;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return files;
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        struct stat file;
-        if (entry->d_name[0] == '.' || !MatchesAny(wildcards, entry->d_name)
-            || ::fstatat(fd, entry->d_name, &file, 0) != 0 || !S_ISREG(file.st_mode))
-            continue;
-        const QByteArray name(entry->d_name);
-        const QString shown = QString::fromUtf8(name);
-        files.push_back({shown, shown.toLower(), name});
-    }
-    ::closedir(dir);
-    // By name without regard to case, as QDir::Name | QDir::IgnoreCase sorts.
-    std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) {
-        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.name < b.name;
-    });
-    return files;
 }
 
 } // namespace
@@ -161,9 +127,13 @@ void FileListBox::fill()
 {
     const QSignalBlocker quiet(this);
     clear();
-    for (const Entry& file : ReadFiles(mNativePath, Wildcards(mPattern))) {
-        auto* entry = new QListWidgetItem(file.shown);
-        entry->setData(NativeNameRole, file.name);
+    const QList<QByteArray> wildcards = Wildcards(mPattern);
+    const QList<QByteArray> files = FolderNames(mNativePath, S_IFREG,
+                                                [&](const char* name) { return MatchesAny(wildcards, name); });
+    // Undecodable bytes are shown replaced.
+    for (const QByteArray& file : files) {
+        auto* entry = new QListWidgetItem(QString::fromUtf8(file));
+        entry->setData(NativeNameRole, file);
         addItem(entry);
     }
     // Set rather than left: the view would choose the first file on focus.
