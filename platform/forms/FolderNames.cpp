@@ -8,7 +8,8 @@
 
 namespace forms {
 
-QList<QByteArray> FolderNames(const QByteArray& folder, mode_t kind, const std::function<bool(const char* name)>& wanted)
+QList<QByteArray> FolderNames(const QByteArray& folder, mode_t kind,
+                              const std::function<bool(const char* name)>& wanted)
 {
     QList<QPair<QString, QByteArray>> found;
     DIR* dir = ::opendir(folder.constData());
