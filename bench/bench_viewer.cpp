@@ -23,6 +23,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
@@ -44,6 +45,15 @@ const QSize Photo(bench::PhotoWidth, bench::PhotoHeight);
 const QSize ThumbnailBox(47, 41); // 705 x 615 twips
 constexpr int Border = 2; // NewImage's sunken border, pixels a side
 
+// The timed files by their names' bytes, as the file list gives them.
+QList<QByteArray> TimedPaths()
+{
+    QList<QByteArray> paths;
+    for (const QString& file : bench::TimedFiles())
+        paths << QFile::encodeName(file);
+    return paths;
+}
+
 // The longest the main thread was busy at a stretch during the strip's fill
 // (from the fill's start, or from a wake-up, to the next wait for events), in
 // microseconds, over all the runs of BM_StripFill.
@@ -52,7 +62,7 @@ double gLongestHold = 0;
 // A fill of a new strip, from the call to the last slot's picture in its slot.
 void BM_StripFill(benchmark::State& state)
 {
-    const QStringList files = bench::TimedFiles();
+    const QList<QByteArray> files = TimedPaths();
     QElapsedTimer busy;
     QObject watch;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -81,9 +91,9 @@ void BM_StripFill(benchmark::State& state)
 // The same slots decoded one after another, as the strip did before.
 void BM_StripOneByOne(benchmark::State& state)
 {
-    const QStringList files = bench::TimedFiles();
+    const QList<QByteArray> files = TimedPaths();
     for (auto _ : state) {
-        for (const QString& file : files) {
+        for (const QByteArray& file : files) {
             try {
                 benchmark::DoNotOptimize(viewer::LoadScaledPicture(file, ThumbnailBox));
             } catch (const vb::Error&) {

@@ -43,9 +43,9 @@ void frmChart::ShowThumbnails()
     }
     // The files of the slots below, whose pictures are decoded side by side.
     const int files = FileList->ListCount();
-    QStringList paths;
+    QList<QByteArray> paths;
     for (int n = 1; n <= viewer::SlotCount && n <= files && mThumbTop + n - 1 < files; ++n)
-        paths << Folder->Path() + Separator(Folder->Path()) + FileList->List(mThumbTop + n - 1);
+        paths << FileList->NativeFilePath(mThumbTop + n - 1);
     const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStripPictures.Fill(paths);
     for (mIconCount = 1; mIconCount <= paths.size(); ++mIconCount) {
         const int s = mIconCount - 1;

@@ -4,16 +4,16 @@
 #include "Thumbnails.h"
 #include "vb/Error.h"
 
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace viewer {
 
 namespace {
 
-QImage Decode(const QString& path, QSize box)
+QImage Decode(const QByteArray& path, QSize box)
 {
     try {
         return LoadScaledPicture(path, box).picture;
@@ -43,10 +43,10 @@ StripPictures::~StripPictures()
         slot.thumbnail.picture.cancel();
 }
 
-std::vector<StripPictures::Thumbnail> StripPictures::Fill(const QStringList& paths)
+std::vector<StripPictures::Thumbnail> StripPictures::Fill(const QList<QByteArray>& paths)
 {
     std::vector<Slot> before = std::exchange(mSlots, {});
-    for (const QString& path : paths) {
+    for (const QByteArray& path : paths) {
         Slot slot = FileOf(path);
         const auto kept = std::find_if(before.begin(), before.end(), [&](const Slot& b) { return SameFile(b, slot); });
         if (kept != before.end()) {
@@ -78,13 +78,16 @@ QImage StripPictures::Awaited(const QFuture<QImage>& picture)
     return waited.resultCount() > 0 ? waited.result() : QImage();
 }
 
-StripPictures::Slot StripPictures::FileOf(const QString& path)
+StripPictures::Slot StripPictures::FileOf(const QByteArray& path)
 {
-    const QFileInfo file(path);
-    return {.path = path, .bytes = file.size(), .modified = file.lastModified().toMSecsSinceEpoch(), .thumbnail = {}};
+    struct stat file;
+    if (::stat(path.constData(), &file) != 0)
+        return {.path = path, .thumbnail = {}};
+    const qint64 modified = qint64(file.st_mtim.tv_sec) * 1'000'000'000 + file.st_mtim.tv_nsec;
+    return {.path = path, .bytes = qint64(file.st_size), .modified = modified, .thumbnail = {}};
 }
 
-StripPictures::Thumbnail StripPictures::Read(const QString& path)
+StripPictures::Thumbnail StripPictures::Read(const QByteArray& path)
 {
     try {
         const QSize size = PictureSize(path);

@@ -6,12 +6,13 @@
 // and is not read again. A worker gets a path and a size and gives back a
 // picture; it shares nothing else.
 
+#include <QByteArray>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSize>
-#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -34,10 +35,11 @@ public:
     explicit StripPictures(QSize box);
     ~StripPictures() override;
 
-    // Fills the slots from the files at `paths`, the first in slot 0: each
+    // Fills the slots from the files at `paths` (their names' bytes, which
+    // need not be UTF-8), the first in slot 0: each
     // size read from the file's header here, each picture on a worker. The
     // decodes of the fill before that this one does not take are dropped.
-    std::vector<Thumbnail> Fill(const QStringList& paths);
+    std::vector<Thumbnail> Fill(const QList<QByteArray>& paths);
 
     // Called on this thread with each slot's picture that was not ready when
     // Fill returned, in slot order: a slot's only once the slots above it
@@ -49,15 +51,15 @@ public:
 
 private:
     struct Slot {
-        QString path;
+        QByteArray path;
         qint64 bytes = -1;
-        qint64 modified = -1; // milliseconds since the epoch
+        qint64 modified = -1; // nanoseconds since the epoch
         Thumbnail thumbnail;
         bool given = false; // handed to Arrived
     };
 
-    static Slot FileOf(const QString& path);
-    Thumbnail Read(const QString& path);
+    static Slot FileOf(const QByteArray& path);
+    Thumbnail Read(const QByteArray& path);
     void HandOut();
 
     const QSize mBox;

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "Metafile.h"
+#include "PictureFile.h"
 #include "vb/Error.h"
 #include "vb/FileAside.h"
 
@@ -10,11 +11,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace forms {
 
@@ -31,35 +27,46 @@ void ReadAsNamed(QImageReader& reader, const QString& path)
 
 // The metafile in `file`, if it is one; a null image otherwise. A file larger
 // than a bitmap may be is not read.
-QImage ReadMetafile(QFile& file)
+QImage ReadMetafile(PictureFile& file)
 {
-    if (!file.seek(0) || !IsMetafile(file.peek(18)))
+    const qint64 largest = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (!file.seek(0) || !IsMetafile(file.peek(18)) || file.Bytes() > largest)
         return {};
-    if (file.size() > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
-        return {};
+    file.Admit(largest);
     return PlayMetafile(file.readAll());
 }
 
-// The reader's picture, or a null one when its header claims more than the
-// allocation limit admits: not every decoder (GIF's) keeps to that limit.
-QImage ReadBounded(QImageReader& reader)
+// Whether a header's `size` claims more than the allocation limit admits:
+// not every decoder (GIF's) keeps to that limit.
+bool Oversized(QSize size) { return size.isValid() && qint64(size.width()) * size.height() * 4 > kLargestPictureBytes; }
+
+// The reader's picture, or a null one when its header is oversized.
+QImage ReadBounded(QImageReader& reader) { return Oversized(reader.size()) ? QImage() : reader.read(); }
+
+// The same from `file`, read on past the header only as far as the picture
+// its header describes may take.
+QImage ReadBounded(QImageReader& reader, PictureFile& file)
 {
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kLargestPictureBytes)
+    if (Oversized(size))
         return {};
+    if (size.isValid())
+        file.AdmitPicture(size);
+    else
+        file.Admit(PictureFile::kHeaderBytes + kLargestPictureBytes);
     return reader.read();
 }
 
-// The picture in the open `file`: read as the format its `name` gives, then
-// as its content shows, then as a metafile; raises 481 (Invalid picture).
-QImage ReadOpenedPicture(QFile& file, const QString& name)
+// The picture in `file`: read as the format its `name` gives, then as its
+// content shows, then as a metafile; raises 481 (Invalid picture).
+QImage ReadOpenedPicture(PictureFile& file, const QString& name)
 {
     QImageReader named(&file, QFileInfo(name).suffix().toLower().toLatin1());
     named.setAutoDetectImageFormat(false);
-    QImage picture = ReadBounded(named);
+    QImage picture = ReadBounded(named, file);
     if (picture.isNull() && file.seek(0)) {
         QImageReader detected(&file);
-        picture = ReadBounded(detected);
+        picture = ReadBounded(detected, file);
     }
     if (picture.isNull())
         picture = ReadMetafile(file);
@@ -93,20 +100,8 @@ QImage LoadPictureAt(const QByteArray& nativePath)
 {
     if (nativePath.isEmpty())
         return {};
-    struct stat file;
-    if (::stat(nativePath.constData(), &file) != 0 || !S_ISREG(file.st_mode))
-        vb::Raise(vb::ErrFileNotFound);
-    // Asked of the file itself: access() answers for the real user, who may
-    // have rights that this process does not.
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        vb::Raise(errno == EACCES || errno == EPERM ? vb::ErrPermissionDenied : vb::ErrInvalidPicture);
-    QFile device;
-    if (!device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        vb::Raise(vb::ErrInvalidPicture);
-    }
-    return ReadOpenedPicture(device, QFile::decodeName(nativePath));
+    PictureFile file(nativePath);
+    return ReadOpenedPicture(file, QFile::decodeName(nativePath));
 }
 
 QImage LoadPicture(const QString& path)
@@ -115,11 +110,8 @@ QImage LoadPicture(const QString& path)
         return {};
     if (!path.startsWith(QLatin1Char(':')))
         return LoadPictureAt(QFile::encodeName(path));
-    // A picture built into the program.
-    QFile device(path);
-    if (!device.open(QIODevice::ReadOnly))
-        vb::Raise(vb::ErrFileNotFound);
-    return ReadOpenedPicture(device, path);
+    PictureFile builtIn(path);
+    return ReadOpenedPicture(builtIn, path);
 }
 
 void SavePicture(const QImage& picture, const QString& path)

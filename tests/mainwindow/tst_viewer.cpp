@@ -100,7 +100,7 @@ void SettleStrip()
 
 // What slot `s` shows on the screen, as a one-by-one fill would show `path`.
 QImage ShownInSlot(int s) { return Chart().picIcon[s]->pixmap().toImage(); }
-QImage ShownOneByOne(const QString& path)
+QImage ShownOneByOne(const QByteArray& path)
 {
     return QPixmap::fromImage(viewer::LoadScaledPicture(path, QSize(47, 41)).picture).toImage();
 }
@@ -152,7 +152,7 @@ private slots:
     void namesThatAreNotUtf8();
     void aFolderChangeDuringAFillShowsTheNewFolder_data();
     void aFolderChangeDuringAFillShowsTheNewFolder();
-    void aClickDoesNotDecodeTheStripAgain();
+    void aHugeFileCostsNoMoreThanAPicture();
 
 private:
     QString Fixture(const QString& name) const { return mFixtures.filePath(name); }
@@ -778,6 +778,10 @@ void TestViewer::namesThatAreNotUtf8()
     QTRY_COMPARE(Chart().FileList->NativePath(), made);
     QCOMPARE(Chart().FileList->ListCount(), 1);
     QCOMPARE(Chart().FileList->List(0), QString::fromUtf8(file));
+    // Its thumbnail too is read by its bytes.
+    SettleStrip();
+    QVERIFY(!ShownInSlot(0).isNull());
+    QCOMPARE(ShownInSlot(0), ShownOneByOne(picture));
     QVERIFY(
         PointerTo(Chart().FileList->viewport(), Chart().FileList->visualItemRect(Chart().FileList->item(0)).center()));
     QVERIFY(SendXInput({"click", "1"}));
@@ -804,12 +808,13 @@ void TestViewer::aFolderChangeDuringAFillShowsTheNewFolder()
     QCOMPARE(ShownCaptions(),
              (QStringList{"a_wide.bmp", "B_TALL.JPG", "c_near.bmp", "d_cut.jpg", "e_text.jpg", "f_tiny.gif"}));
     for (const char* file : {"a_wide.bmp", "B_TALL.JPG", "c_near.bmp", "f_tiny.gif"})
-        QCOMPARE(ShownInSlot(SlotOf(QLatin1String(file))), ShownOneByOne(Fixture("fit/") + QLatin1String(file)));
+        QCOMPARE(ShownInSlot(SlotOf(QLatin1String(file))),
+                 ShownOneByOne(QFile::encodeName(Fixture("fit/") + QLatin1String(file))));
     for (const char* unreadable : {"d_cut.jpg", "e_text.jpg"})
         QVERIFY(ShownInSlot(SlotOf(QLatin1String(unreadable))).isNull());
 }
 
-void TestViewer::aClickDoesNotDecodeTheStripAgain()
+void TestViewer::aHugeFileCostsNoMoreThanAPicture()
 {
     // A file of 10 GB that begins like a JPEG: half of one, then zeros
     // that take no room on the disk.
@@ -841,6 +846,12 @@ void TestViewer::aClickDoesNotDecodeTheStripAgain()
         QCOMPARE(Probe().FilePath(), Fixture("huge/") + QLatin1String(small));
         QVERIFY2(BytesRead() - before < (qint64(4) << 20), qPrintable(QString::number(BytesRead() - before)));
     }
+    // Opened itself, it reads no further than a picture of its size would.
+    const qint64 before = BytesRead();
+    Choose(QStringLiteral("a_huge.jpg"));
+    QCOMPARE(Probe().FilePath(), Fixture("huge/a_huge.jpg"));
+    QCOMPARE(Chart().Sample->Picture().size(), QSize(1000, 1000));
+    QVERIFY2(BytesRead() - before < (qint64(64) << 20), qPrintable(QString::number(BytesRead() - before)));
     QVERIFY(QFile::remove(Fixture("huge/a_huge.jpg")));
 }
 

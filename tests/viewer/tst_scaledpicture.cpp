@@ -25,7 +25,7 @@ QImage Halves(QSize size)
 int RaisedNumber(const QString& path)
 {
     try {
-        viewer::LoadScaledPicture(path, Box);
+        viewer::LoadScaledPicture(QFile::encodeName(path), Box);
     } catch (const vb::Error& e) {
         return e.number();
     }
@@ -67,7 +67,7 @@ void TestScaledPicture::decodedAtTheSlotSize()
     QFETCH(QSize, decoded);
     const QString path = mDir.filePath(QStringLiteral("p.") + format);
     QVERIFY(Halves(size).save(path));
-    const viewer::ScaledPicture loaded = viewer::LoadScaledPicture(path, Box);
+    const viewer::ScaledPicture loaded = viewer::LoadScaledPicture(QFile::encodeName(path), Box);
     QCOMPARE(loaded.size, size);
     QCOMPARE(loaded.picture.size(), decoded);
     const QColor left = loaded.picture.pixelColor(0, decoded.height() / 2);

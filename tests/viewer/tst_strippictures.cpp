@@ -13,7 +13,9 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,7 +55,7 @@ bool Write(const QString& path, const QByteArray& content)
 }
 
 // The slot's picture as a one-by-one fill gives it.
-QImage OneByOne(const QString& path)
+QImage OneByOne(const QByteArray& path)
 {
     try {
         return viewer::LoadScaledPicture(path, Box).picture;
@@ -62,7 +64,7 @@ QImage OneByOne(const QString& path)
     }
 }
 
-QSize HeaderSize(const QString& path)
+QSize HeaderSize(const QByteArray& path)
 {
     try {
         return viewer::PictureSize(path);
@@ -92,7 +94,7 @@ private slots:
     void aHugeFileIsReadWithinBounds();
 
 private:
-    QStringList Folder(const QString& name) const;
+    QList<QByteArray> Folder(const QString& name) const;
     void Settle(const std::vector<viewer::StripPictures::Thumbnail>& thumbnails);
     QTemporaryDir mDir;
     std::unique_ptr<viewer::StripPictures> mStrip; // a new one for each test
@@ -127,12 +129,12 @@ void TestStripPictures::init()
     mStrip->Arrived = [this](int slot, const QImage& picture) { mArrivals.append({slot, picture}); };
 }
 
-QStringList TestStripPictures::Folder(const QString& name) const
+QList<QByteArray> TestStripPictures::Folder(const QString& name) const
 {
     const QDir folder(mDir.filePath(name));
-    QStringList paths;
+    QList<QByteArray> paths;
     for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
-        paths << folder.filePath(file);
+        paths << QFile::encodeName(folder.filePath(file));
     return paths;
 }
 
@@ -147,7 +149,7 @@ void TestStripPictures::Settle(const std::vector<viewer::StripPictures::Thumbnai
 
 void TestStripPictures::sameSlotsAsOneByOne()
 {
-    const QStringList paths = Folder("mixed");
+    const QList<QByteArray> paths = Folder("mixed");
     QCOMPARE(paths.size(), 8);
     const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStrip->Fill(paths);
     QCOMPARE(int(thumbnails.size()), 8);
@@ -157,7 +159,7 @@ void TestStripPictures::sameSlotsAsOneByOne()
     for (int i = 1; i < mArrivals.size(); ++i)
         QVERIFY2(mArrivals[i - 1].slot < mArrivals[i].slot, "handed out in slot order");
     for (int s = 0; s < 8; ++s) {
-        const QString name = QFileInfo(paths[s]).fileName();
+        const QString name = QFileInfo(QFile::decodeName(paths[s])).fileName();
         QCOMPARE(thumbnails[s].size, HeaderSize(paths[s]));
         const auto arrived = std::find_if(mArrivals.begin(), mArrivals.end(),
                                           [s](const Arrival& a) { return a.slot == s; });
@@ -169,9 +171,9 @@ void TestStripPictures::sameSlotsAsOneByOne()
     }
     // What the folder holds: pictures where they can be read, none elsewhere.
     for (const int s : {0, 1, 2, 5, 7})
-        QVERIFY2(!thumbnails[s].picture.result().isNull(), qPrintable(paths[s]));
+        QVERIFY2(!thumbnails[s].picture.result().isNull(), paths[s].constData());
     for (const int s : {3, 4, 6}) {
-        QVERIFY2(!thumbnails[s].size.isValid(), qPrintable(paths[s]));
+        QVERIFY2(!thumbnails[s].size.isValid(), paths[s].constData());
         QVERIFY(viewer::StripPictures::Awaited(thumbnails[s].picture).isNull());
     }
 }
@@ -190,7 +192,7 @@ void TestStripPictures::aNewFillDropsTheOneBefore()
     if (afterAnArrival)
         QTRY_VERIFY(!mArrivals.isEmpty());
     mArrivals.clear();
-    const QStringList paths = Folder("other");
+    const QList<QByteArray> paths = Folder("other");
     const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStrip->Fill(paths);
     QTRY_COMPARE(mArrivals.size(), NotReady(thumbnails));
     Settle(before);
@@ -203,32 +205,27 @@ void TestStripPictures::aNewFillDropsTheOneBefore()
 
 void TestStripPictures::anUnchangedFileIsNotReadAgain()
 {
-    const QString path = mDir.filePath("changed/one.bmp");
+    const QByteArray path = QFile::encodeName(mDir.filePath("changed/one.bmp"));
     const QImage red = Gradient(QSize(120, 60), 1);
     const QImage blue = Gradient(QSize(120, 60), 3);
-    QVERIFY(red.save(path));
+    QVERIFY(red.save(QFile::decodeName(path)));
     std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStrip->Fill({path});
     const QImage first = viewer::StripPictures::Awaited(thumbnails[0].picture);
     QCOMPARE(first, OneByOne(path));
     // Another picture in the same bytes at the same time of change: the same file to the strip.
-    const QDateTime modified = QFileInfo(path).lastModified();
-    const qint64 bytes = QFileInfo(path).size();
-    QVERIFY(blue.save(path));
-    QCOMPARE(QFileInfo(path).size(), bytes);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-    }
+    struct stat saved, resaved;
+    QCOMPARE(::stat(path.constData(), &saved), 0);
+    QVERIFY(blue.save(QFile::decodeName(path)));
+    QCOMPARE(::stat(path.constData(), &resaved), 0);
+    QCOMPARE(resaved.st_size, saved.st_size);
+    timespec times[2] = {saved.st_atim, saved.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
     thumbnails = mStrip->Fill({path});
     QVERIFY(thumbnails[0].ready);
     QCOMPARE(viewer::StripPictures::Awaited(thumbnails[0].picture), first);
     // A new time of change: read anew.
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(modified.addSecs(2), QFileDevice::FileModificationTime));
-    }
+    times[1].tv_sec += 2;
+    QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
     thumbnails = mStrip->Fill({path});
     QVERIFY(viewer::StripPictures::Awaited(thumbnails[0].picture) == OneByOne(path));
     QVERIFY(viewer::StripPictures::Awaited(thumbnails[0].picture) != first);
@@ -257,7 +254,7 @@ void TestStripPictures::aHugeFileIsReadWithinBounds()
     }
     const qint64 start = BytesRead();
     QVERIFY(start >= 0);
-    const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStrip->Fill({path});
+    const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStrip->Fill({QFile::encodeName(path)});
     QCOMPARE(thumbnails[0].size.isValid(), hasSize);
     QCOMPARE(viewer::StripPictures::Awaited(thumbnails[0].picture).isNull(), !hasSize);
     const qint64 read = BytesRead() - start;
@@ -265,7 +262,7 @@ void TestStripPictures::aHugeFileIsReadWithinBounds()
     QVERIFY2(read < (qint64(64) << 20), qPrintable(QString::number(read)));
     // Unchanged: not read again.
     const qint64 again = BytesRead();
-    QVERIFY(mStrip->Fill({path})[0].ready);
+    QVERIFY(mStrip->Fill({QFile::encodeName(path)})[0].ready);
     QVERIFY2(BytesRead() - again < 4096, qPrintable(QString::number(BytesRead() - again)));
     QVERIFY(QFile::remove(path));
 }
