@@ -10,7 +10,7 @@ set -euo pipefail
 program_packages=(
   # the build
   cmake g++ ninja-build pkg-config
-  qt6-base-dev libcanberra-dev libwmf-dev libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev libfontconfig-dev
+  qt6-base-dev libcanberra-dev libwmf-dev libxcb1-dev libxcb-damage0-dev libxcb-xinput-dev
   unixodbc-dev
   # the pictures drawn at build time: Qt's SVG renderer, the Papirus icons, DejaVu Sans
   qt6-svg-dev papirus-icon-theme fonts-dejavu-core

@@ -10,7 +10,6 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -29,8 +28,9 @@ int gExitCode = 0;
 
 // Fontconfig reads its configuration on first use, and Qt lists the
 // system's fonts the first time it matches one: the first text of a window
-// would wait for both. The configuration is read beside Qt's own start, the
-// list made beside the rest of the program's.
+// would wait for both. Both are read beside the rest of the program's start,
+// once the application object stands: fontconfig reads the environment,
+// which Qt's start may still change, and getenv beside setenv can crash.
 std::jthread& FontReader()
 {
     static std::jthread reader;
@@ -95,14 +95,11 @@ void InitApplication()
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // The classic controls: flat bevels, cheap to repaint on every picker move.
     QApplication::setStyle(new ClassicStyle);
-    FontReader() = std::jthread([] { FcInit(); });
 }
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    if (FontReader().joinable())
-        FontReader().join();
     FontReader() = std::jthread([] { QFontDatabase::families(); });
     BusOpener() = std::jthread([] { QDBusConnection::sessionBus(); });
 }
