@@ -47,8 +47,12 @@ run_tests build
 # on a loaded machine ("Tracer caught signal 11") reading a stale record of the
 # main thread's dynamic TLS; with __tls_get_addr untracked it scans static TLS
 # only. Should the tracer crash all the same, which is no report, the failed
-# tests are run once more.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
+# tests are run once more. A suppression names the library a leak comes from,
+# so each allocation's whole stack is recorded: Qt and the other system
+# libraries keep no frame pointers, and the fast unwinder stops at their first
+# frame (a block of Qt DBus's thread showed Qt Core's allocator alone). It
+# costs the sanitizer run about a quarter of its time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 asan_log=$XDG_RUNTIME_DIR/asan-tests.log
