@@ -50,7 +50,7 @@ run_tests build
 # tests are run once more. A suppression names the library a leak comes from,
 # so each allocation's whole stack is recorded: Qt and the other system
 # libraries keep no frame pointers, and the fast unwinder stops at their first
-# frame (a block of Qt DBus's thread showed Qt Core's allocator alone). It
+# frame (a leak of Qt DBus's thread showed one Qt Core frame and no more). It
 # costs the sanitizer run about a quarter of its time.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
