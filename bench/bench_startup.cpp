@@ -5,16 +5,17 @@
 //
 //   xvfb-run -a bench_startup --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
-// What was measured on the way (interleaved starts, medians, ms to the mapped
-// window with ../shared/tools/compare.sh): the database opened and its two
-// Pantone queries read on a thread while the application object is made,
-// with the hourglass set before any window, 50.5 against 53.6 (41 starts);
-// the heap's first blocks on huge pages, 105.2 against 107.9 (25 starts);
-// prefaulting Qt's libraries on a thread, 58.5 against 55.2, not kept (31
-// starts). Still on the main thread: making the controls (20 to 25, the
-// first text box 5 to 8 of it: the first font engine and shaping), the load
-// (7 to 10) and the first show (7 to 8). A first touch of a fresh 4 KiB page
-// cost 11 to 35 us, a 2 MiB huge page about 2.8 ms.
+// What was measured on the way (ms from exec to the first mapped top-level
+// window, as a probe on the X server sees it; the two builds started in turn,
+// medians): the database opened and its two Pantone queries read on a thread
+// while the application object is made, with the hourglass set before any
+// window, 50.5 against 53.6 (41 starts); the heap's first blocks on huge
+// pages, 105.2 against 107.9 (25 starts); prefaulting Qt's libraries on a
+// thread, 58.5 against 55.2, not kept (31 starts). Still on the main thread:
+// making the controls (20 to 25, the first text box 5 to 8 of it: the first
+// font engine and shaping), the load (7 to 10) and the first show (7 to 8). A
+// first touch of a fresh 4 KiB page costs 11 to 35 us, a 2 MiB huge page
+// about 2.8 ms.
 
 #include "MedianReporter.h"
 #include "Photos.h"
