@@ -29,7 +29,7 @@ test_packages=(
   # the fuzzing build
   clang libclang-rt-14-dev
   # the database read back
-  mdbtools python3
+  mdbtools
   # the services: an X server (and one that can change its size), input, a tray host, a window manager, a bus, sound
   xvfb xserver-xephyr xauth xdotool x11-utils xclip trayer openbox dbus-daemon pulseaudio pulseaudio-utils
   # a printer that writes PDF files, and their reader
