@@ -77,6 +77,14 @@ QueryResult Result(const QString& source, ReaderQuery& query)
         const QString message = query.diagnostics.trimmed();
         vb::Raise(ErrProvider, message.isEmpty() ? QStringLiteral("Reading the rows failed: %1").arg(source) : message);
     }
+    // Rows read despite damage are kept, with the report for the move past
+    // them; with none read, the rows could not be read.
+    if (const QString report = query.driverReport.trimmed(); !report.isEmpty()) {
+        query.result.damage = QStringLiteral("The database driver reported damage while reading the rows: %1")
+                                  .arg(report.section(QLatin1Char('\n'), 0, 0).trimmed());
+        if (query.result.rows.isEmpty())
+            vb::Raise(ErrProvider, query.result.damage);
+    }
     return std::move(query.result);
 }
 
@@ -221,6 +229,7 @@ void Recordset::Open(const QString& source, Connection& connection, int, int, in
     QueryResult result = connection.Query(source);
     mColumns = std::move(result.columns);
     mRows = std::move(result.rows);
+    mDamage = std::move(result.damage);
     mPosition = 0;
     mOpen = true;
 }
@@ -230,6 +239,7 @@ void Recordset::Close()
     mOpen = false;
     mColumns.clear();
     mRows.clear();
+    mDamage.clear();
     mPosition = 0;
 }
 
@@ -251,6 +261,8 @@ void Recordset::MoveNext()
     if (EndOfFile())
         RaiseNoCurrentRecord();
     ++mPosition;
+    if (EndOfFile() && !mDamage.isEmpty())
+        vb::Raise(ErrProvider, mDamage);
 }
 
 bool Recordset::EndOfFile() const { return mPosition >= mRows.size(); }

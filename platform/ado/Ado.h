@@ -106,6 +106,9 @@ public:
     bool IsOpen() const { return mOpen; }
 
     void MoveFirst();
+    // Where the driver reported damage while it read the rows, the move past
+    // the last row raises its report: the rows read stay, and a loop over
+    // them learns that some are missing.
     void MoveNext();
     bool EndOfFile() const; // EOF: the cursor stands past the last record
     bool BeginningOfFile() const; // BOF
@@ -129,6 +132,7 @@ private:
     bool mOpen = false;
     QStringList mColumns;
     QList<QList<QVariant>> mRows;
+    QString mDamage;
     qsizetype mPosition = 0;
 };
 

@@ -68,6 +68,10 @@ bool DecodeRows(wire::Cursor& cursor, ReaderQuery& query, const QList<int>& type
             query.diagnostics = FromWire(cursor.Text());
             return cursor.ok();
         }
+        if (tag == wire::kRowsReported) {
+            query.driverReport = FromWire(cursor.Text());
+            return cursor.ok();
+        }
         if (tag != wire::kRow)
             return false;
         QList<QVariant> row;

@@ -15,10 +15,11 @@
 
 namespace ado {
 
-// What a query returned: its column names and every row.
+// What a query returned: its column names and every row it read.
 struct QueryResult {
     QStringList columns;
     QList<QList<QVariant>> rows;
+    QString damage; // what the driver reported while it read the rows, if anything
 };
 
 // How one query came out, as the driver told it.
@@ -29,6 +30,7 @@ struct ReaderQuery {
     QueryResult result;
     bool rowsFailed = false; // the rows stopped with `diagnostics`
     QString diagnostics;
+    QString driverReport; // what the driver printed while it read the rows
 };
 
 struct ReaderReply {

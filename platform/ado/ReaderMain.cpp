@@ -2,20 +2,24 @@
 // driver manager, runs the queries it is sent and sends their rows back (see
 // ReaderWire.h), so that a driver that crashes or hangs on a damaged file
 // takes only this process with it. It talks on file descriptor 3 alone; what
-// a driver prints goes where its standard output and error go.
+// a driver prints goes where its standard output and error go, and what it
+// prints on its standard error while it reads rows is also sent with them.
 
 #include "ReaderWire.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +63,71 @@ std::string ReadRequest()
         request.append(chunk, size_t(n));
     }
 }
+
+// What the driver prints on its standard error. MDBTools tells of a data
+// page it cannot follow only there, and returns the rows of the others
+// without failing. The reader's standard error becomes a pipe that never
+// blocks the driver: what it takes is passed on to where it went before, and
+// the start of it kept for the reply.
+class DriverReports {
+public:
+    DriverReports()
+    {
+        // Without a standard error, the pipe's ends could take its number.
+        int ends[2];
+        if (fcntl(STDERR_FILENO, F_GETFD) < 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return; // the driver prints where it did, unread
+        mForward = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+        mPipe = ends[0];
+    }
+
+    // Reads what is waiting, so that the pipe does not fill.
+    void Collect()
+    {
+        if (mPipe < 0)
+            return;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = read(mPipe, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            Forward(chunk, size_t(n));
+            mKept.append(chunk, std::min(size_t(n), kKept - std::min(kKept, mKept.size())));
+        }
+    }
+
+    // What was printed since the last Take, as far as it was kept.
+    std::string Take()
+    {
+        Collect();
+        return std::exchange(mKept, {});
+    }
+
+private:
+    static constexpr size_t kKept = 4096;
+
+    void Forward(const char* bytes, size_t size)
+    {
+        while (mForward >= 0 && size > 0) {
+            const ssize_t n = write(mForward, bytes, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            bytes += n;
+            size -= size_t(n);
+        }
+    }
+
+    int mPipe = -1;
+    int mForward = -1;
+    std::string mKept;
+};
 
 std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
 {
@@ -151,7 +220,7 @@ bool TableNames(SQLHDBC connection, std::vector<std::string>& names)
     return true;
 }
 
-void PutRows(std::string& out, SQLHSTMT statement, SQLSMALLINT columnCount)
+void PutRows(std::string& out, SQLHSTMT statement, SQLSMALLINT columnCount, DriverReports& reports)
 {
     std::string text;
     SQLRETURN rc;
@@ -168,18 +237,26 @@ void PutRows(std::string& out, SQLHSTMT statement, SQLSMALLINT columnCount)
             if (value == Value::Text)
                 PutText(out, text);
         }
+        reports.Collect();
         SendSoon(out);
     }
     if (rc == SQL_NO_DATA) {
-        out += ado::wire::kRowsEnd;
+        const std::string report = reports.Take();
+        if (report.empty()) {
+            out += ado::wire::kRowsEnd;
+        } else {
+            out += ado::wire::kRowsReported;
+            PutText(out, report);
+        }
     } else {
         out += ado::wire::kRowsFailed;
         PutText(out, Diagnostics(SQL_HANDLE_STMT, statement));
     }
 }
 
-void PutQuery(std::string& out, SQLHDBC connection, std::string_view source)
+void PutQuery(std::string& out, SQLHDBC connection, std::string_view source, DriverReports& reports)
 {
+    reports.Take(); // printed before this query: not about its rows
     Statement statement;
     SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement.handle);
     std::string query(source);
@@ -204,7 +281,7 @@ void PutQuery(std::string& out, SQLHDBC connection, std::string_view source)
         PutText(out, reinterpret_cast<const char*>(name));
         PutInt(out, uint32_t(int32_t(type)));
     }
-    PutRows(out, statement.handle, columnCount);
+    PutRows(out, statement.handle, columnCount, reports);
 }
 
 void Serve(ado::wire::Cursor& request, std::string& out)
@@ -214,6 +291,7 @@ void Serve(ado::wire::Cursor& request, std::string& out)
     if (!request.ok())
         _exit(1);
 
+    DriverReports reports;
     SQLHENV environment = SQL_NULL_HENV;
     SQLHDBC connection = SQL_NULL_HDBC;
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
@@ -235,7 +313,7 @@ void Serve(ado::wire::Cursor& request, std::string& out)
         const std::string_view source = request.Text();
         if (!request.ok())
             _exit(1);
-        PutQuery(out, connection, source);
+        PutQuery(out, connection, source, reports);
         SendSoon(out);
     }
 }

@@ -11,9 +11,11 @@
 //   'F' text(diagnostics) int(count) text... 'Z'   not connected: the installed drivers
 //   query: 'X' text(diagnostics) int(known) int(count) text...
 //                                                  did not run: the tables, where known
-//        | 'H' int(count) (text(name) int(type))... row... ('N' | 'G' text(diagnostics))
+//        | 'H' int(count) (text(name) int(type))... row... rows-end
 //   row:   'R' (0 | 1 text)...                     a value: null, or its text
-// 'N' ends the rows; 'G' says that reading them failed.
+//   rows-end: 'N' | 'G' text(diagnostics) | 'W' text(report)
+// 'N' ends the rows; 'G' says that reading them failed; 'W' ends them with
+// what the driver printed on its standard error while it read them.
 // An int is 32 bits, little-endian; a text is an int length, then its bytes.
 
 #include <cstdint>
@@ -29,6 +31,7 @@ constexpr char kHeader = 'H';
 constexpr char kRow = 'R';
 constexpr char kRowsEnd = 'N';
 constexpr char kRowsFailed = 'G';
+constexpr char kRowsReported = 'W';
 constexpr char kEnd = 'Z';
 
 // The reader's file descriptor for the program's socket.

@@ -3,6 +3,7 @@
 #include "vb/Error.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace forms {
 
@@ -29,9 +30,21 @@ void CommonDialog::show(bool save)
     else
         dialog.setFileMode(mFlags & cdlOFNFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = NameFilters(mFilter);
+    const QList<QStringList> patterns = FilterPatterns(mFilter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(mFilterIndex - 1, filters.first()));
+        // The dialog matches the patterns its texts show, and "*.*" there
+        // would leave out the names without a dot: once it has set them, the
+        // list is given the filter's own.
+        auto* listed = dialog.findChild<QFileSystemModel*>();
+        const auto matchChosen = [&filters, &patterns, listed](const QString& chosen) {
+            if (const qsizetype index = filters.indexOf(chosen); listed && index >= 0)
+                listed->setNameFilters(patterns[index]);
+        };
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, matchChosen);
+        const QString first = filters.value(mFilterIndex - 1, filters.first());
+        dialog.selectNameFilter(first);
+        matchChosen(first);
     }
     if (!mFileName.isEmpty())
         dialog.selectFile(mFileName);
@@ -47,38 +60,61 @@ void CommonDialog::show(bool save)
 
 namespace {
 
-// "*.*" names every file, as on the platform the filters come from; Qt's
-// dialog would list only the names with a dot.
+// "*.*" names every file, as on the platform the filters come from; Qt would
+// match only the names with a dot.
 QString QtPattern(const QString& pattern) { return pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern; }
+
+struct FilterPair {
+    QString description;
+    QStringList patterns; // as written
+};
+
+QList<FilterPair> FilterPairs(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QList<FilterPair> pairs;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'))) {
+            if (!pattern.trimmed().isEmpty())
+                patterns << pattern.trimmed();
+        }
+        pairs << FilterPair{parts[i].trimmed(), patterns};
+    }
+    return pairs;
+}
 
 } // namespace
 
 QStringList NameFilters(const QString& filter)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& written = parts[i + 1];
-        QStringList patterns;
-        for (const QString& pattern : written.split(QLatin1Char(';'))) {
-            if (!pattern.trimmed().isEmpty())
-                patterns << pattern.trimmed();
-        }
+    for (const auto& [description, patterns] : FilterPairs(filter)) {
+        const QString written = patterns.join(QLatin1Char(';'));
         const QString spaced = patterns.join(QLatin1Char(' '));
-        for (QString& pattern : patterns)
-            pattern = QtPattern(pattern);
-        const QString read = patterns.join(QLatin1Char(' '));
-        // Qt reads the patterns from the last parentheses, space-separated;
-        // descriptions often show them already, as written or as Qt wants.
-        QString description = parts[i].trimmed();
-        for (const QString& shown : {written, spaced, read}) {
-            const QString group = QLatin1Char('(') + shown + QLatin1Char(')');
-            if (description.endsWith(group))
-                description = description.chopped(group.size()).trimmed();
+        // Qt shows the patterns in the last parentheses, space-separated;
+        // descriptions often show them already, either way.
+        QString shown = description;
+        for (const QString& group : {written, spaced}) {
+            const QString parenthesised = QLatin1Char('(') + group + QLatin1Char(')');
+            if (shown.endsWith(parenthesised))
+                shown = shown.chopped(parenthesised.size()).trimmed();
         }
-        filters << (description + QStringLiteral(" (") + read + QLatin1Char(')')).trimmed();
+        filters << (shown + QStringLiteral(" (") + spaced + QLatin1Char(')')).trimmed();
     }
     return filters;
+}
+
+QList<QStringList> FilterPatterns(const QString& filter)
+{
+    QList<QStringList> patterns;
+    for (const FilterPair& pair : FilterPairs(filter)) {
+        QStringList matched;
+        for (const QString& pattern : pair.patterns)
+            matched << QtPattern(pattern);
+        patterns << matched;
+    }
+    return patterns;
 }
 
 } // namespace forms

@@ -60,7 +60,9 @@ private:
     bool mCancelError = false;
 };
 
-// Filter's pairs as Qt's name filters, "Description (*.a *.b)".
+// Filter's pairs as the dialog shows them, "Description (*.a *.b)".
 QStringList NameFilters(const QString& filter);
+// The patterns of each pair as the dialog matches names with them.
+QList<QStringList> FilterPatterns(const QString& filter);
 
 } // namespace forms

@@ -87,6 +87,32 @@ private:
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 
+// Whether `part` holds items of `whole` only, in the same order.
+bool InOrderWithin(const QStringList& part, const QStringList& whole)
+{
+    qsizetype at = 0;
+    for (const QString& item : part) {
+        while (at < whole.size() && whole[at] != item)
+            ++at;
+        if (at++ == whole.size())
+            return false;
+    }
+    return true;
+}
+
+// Fills the list again from the database `file`, closing every box shown.
+QList<Box> LoadFrom(const QString& file)
+{
+    auto other = std::make_unique<ado::Connection>();
+    other->Open(QStringLiteral("Driver={MDBTools};DBQ=") + file + QStringLiteral(";"));
+    std::swap(gConnection, other);
+    Chart().cboPantone->Clear();
+    BoxCloser closer;
+    Chart().LoadPantoneCbo();
+    std::swap(gConnection, other);
+    return closer.boxes;
+}
+
 } // namespace
 
 class TestPantone : public QObject {
@@ -100,6 +126,8 @@ private slots:
     void choosingFromEachView();
     void aNameWithAQuote();
     void aListThatFailsKeepsItsNames();
+    void damagedDataPages_data();
+    void damagedDataPages();
 
 private:
     QTemporaryDir mDir;
@@ -234,6 +262,59 @@ void TestPantone::aListThatFailsKeepsItsNames()
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(boxes[0].buttons, 1);
     QCOMPARE(boxes[0].namesListed, tenNames);
+    QVERIFY(!boxes[0].cuesBefore.contains(QStringLiteral("BOING")));
+    QCOMPARE(cues, QStringList{QStringLiteral("BOING")});
+}
+
+void TestPantone::damagedDataPages_data()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sound") << 0 << 0 << QString();
+    // The driver leaves their rows out, says so on its standard error alone
+    // and ends the others without failing.
+    QTest::newRow("pages 20 to 29 unreadable")
+        << 20 << 10
+        << "-2147467259 - The database driver reported damage while reading the rows: warning: page 20 from map "
+           "doesn't match";
+}
+
+void TestPantone::damagedDataPages()
+{
+    QFETCH(int, firstPage);
+    QFETCH(int, pages);
+    QFETCH(QString, reason);
+    const QStringList every = ListedNames();
+    QCOMPARE(every.size(), 2800);
+    QFile sound(mDir.filePath(QStringLiteral("PantoneConv.mdb")));
+    QVERIFY(sound.open(QIODevice::ReadOnly));
+    QByteArray bytes = sound.readAll();
+    bytes.replace(firstPage * 4096, pages * 4096, QByteArray(pages * 4096, char(0xFF)));
+    const QString file = mDir.filePath(QStringLiteral("damaged.mdb"));
+    replaceFile(file.toStdString(), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+    const QList<Box> boxes = LoadFrom(file);
+    const QStringList cues = CuesAskedFor();
+    const QStringList kept = ListedNames();
+    Chart().cboPantone->Clear();
+    Chart().LoadPantoneCbo(); // the real list back for whatever follows
+
+    if (reason.isEmpty()) {
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(kept, every);
+        QCOMPARE(cues, QStringList());
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    const QString prefix = QStringLiteral("Error loading Pantone combo box!\r\n") + reason;
+    QVERIFY2(boxes[0].text.startsWith(prefix), qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].title, QStringLiteral("Tintovane"));
+    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+    // The names the driver gave stay, listed before the box.
+    QCOMPARE(boxes[0].namesListed, kept);
+    QVERIFY2(kept.size() > 2000 && kept.size() < 2800, qPrintable(QString::number(kept.size())));
+    QVERIFY(InOrderWithin(kept, every));
     QVERIFY(!boxes[0].cuesBefore.contains(QStringLiteral("BOING")));
     QCOMPARE(cues, QStringList{QStringLiteral("BOING")});
 }

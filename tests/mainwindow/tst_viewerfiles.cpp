@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -122,6 +124,7 @@ private slots:
     void initTestCase();
     void init();
     void openThenCancelReloadsTheLastFile();
+    void openListsAndOpensANameWithoutADot();
     void withoutAPictureEachAnswersWithItsBox_data();
     void withoutAPictureEachAnswersWithItsBox();
     void saveWritesTheBoxsImageAsABitmap_data();
@@ -195,6 +198,40 @@ void TestViewerFiles::openThenCancelReloadsTheLastFile()
     QCOMPARE(Chart().Sample->Picture().size(), QSize(120, 80));
     QCOMPARE(Chart().ScaleBar->Value(), 100);
     QVERIFY(boxes.seen.isEmpty());
+}
+
+void TestViewerFiles::openListsAndOpensANameWithoutADot()
+{
+    const QString path = Fixture("nodot");
+    QVERIFY(Numbered(64, 32).save(path, "BMP"));
+    QString typeShown;
+    QStringList listed;
+    const QStringList offered = DriveDialog(
+        [] { Probe().cmdLoad_Click(); }, true,
+        [&](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            if (const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                typeShown = types->currentText();
+            const auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            if (!view)
+                return;
+            const auto names = [&] {
+                QStringList names;
+                const QModelIndex folder = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(folder); ++row)
+                    names << view->model()->index(row, 0, folder).data().toString();
+                return names;
+            };
+            // The folder is read in the background.
+            if (QTest::qWaitFor([&] { return names().contains(QStringLiteral("p200x100.bmp")); }))
+                listed = names();
+        });
+
+    QCOMPARE(offered, (QStringList{"Image Files (*.*)", "Image Files (*.*)"}));
+    QCOMPARE(typeShown, QStringLiteral("Image Files (*.*)"));
+    QVERIFY2(listed.contains(QStringLiteral("nodot")), qPrintable(listed.join(QLatin1Char(','))));
+    QCOMPARE(Probe().ImageFile(), path);
+    QCOMPARE(Chart().NewImage->Picture().size(), QSize(64, 32));
 }
 
 void TestViewerFiles::withoutAPictureEachAnswersWithItsBox_data()

@@ -85,6 +85,7 @@ private slots:
     void aMissingSoundsFolderChangesNothing();
     void badDatabases_data();
     void badDatabases();
+    void damagedDataPagesAreTold();
     void aSecondCopyIsRefused();
     void exitPaths_data();
     void exitPaths();
@@ -223,6 +224,30 @@ void TestStartup::badDatabases()
     QVERIFY2(box[3].startsWith(prefix + reason), qPrintable(box[3]));
     QCOMPARE(box[4], QStringLiteral("BOING")); // the cue sounds before the box
     QVERIFY2(lines[1].startsWith("END|") && lines[1].endsWith("|visible=|BOING|none"), qPrintable(lines[1]));
+}
+
+void TestStartup::damagedDataPagesAreTold()
+{
+    // The driver leaves their rows out and says so on its standard error alone.
+    ProgramFolder folder(STARTUP_PROBE);
+    QByteArray bytes = ReadFile(folder.Database());
+    bytes.replace(20 * 4096, 10 * 4096, QByteArray(10 * 4096, char(0xFF)));
+    WriteFile(folder.Database(), bytes);
+
+    const QStringList lines = RunToEnd(folder);
+    QCOMPARE(lines.size(), 3);
+    const QStringList box = lines[0].split('|');
+    QCOMPARE(box.size(), 5);
+    QCOMPARE(box[0], QStringLiteral("BOX"));
+    QCOMPARE(box[1], QStringLiteral("Tintovane"));
+    QCOMPARE(box[2].toInt(), int(QMessageBox::NoIcon));
+    const QString text = "Error loading Pantone combo box!\r\\n-2147467259 - The database driver reported damage while "
+                         "reading the rows: warning: page 20 from map doesn't match";
+    QVERIFY2(box[3].startsWith(text), qPrintable(box[3]));
+    QCOMPARE(box[4], QString());
+    // The window comes up all the same, after the cue.
+    QCOMPARE(lines[1], QStringLiteral("SHOWN| Tintovane 2.1|BOING"));
+    QVERIFY2(lines[2].startsWith("END|connected=0|visible=|BOING,erase|"), qPrintable(lines[2]));
 }
 
 void TestStartup::aSecondCopyIsRefused()

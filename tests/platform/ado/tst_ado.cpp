@@ -109,6 +109,40 @@ QString ProgramsRead(const QString& path, bool* opened = nullptr)
     return Outcome(connection, kTable) + QLatin1Char('\n') + Outcome(connection, kNames);
 }
 
+// The names a loop over a query's rows gets, and the error that ended it.
+struct NamesRead {
+    QStringList names;
+    QString error;
+    int32_t number = 0;
+};
+
+NamesRead ReadNames(ado::Connection& connection, const QString& source)
+{
+    NamesRead read;
+    ado::Recordset rs;
+    read.error = ErrorOf(
+        [&] {
+            rs.Open(source, connection);
+            for (; !rs.EndOfFile(); rs.MoveNext())
+                read.names << rs.Fields("PANTONENAM").toString();
+        },
+        &read.number);
+    return read;
+}
+
+// Whether `part` holds items of `whole` only, in the same order.
+bool InOrderWithin(const QStringList& part, const QStringList& whole)
+{
+    qsizetype at = 0;
+    for (const QString& item : part) {
+        while (at < whole.size() && whole[at] != item)
+            ++at;
+        if (at++ == whole.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestAdo : public QObject {
@@ -137,6 +171,8 @@ private slots:
     void anOpenWithAnotherStringDropsTheOneAhead();
     void aDriverThatCrashesFailsTheOpening();
     void damagedDatabasesEndInAnError();
+    void damageTheDriverReportsEndsTheRowsRead_data();
+    void damageTheDriverReportsEndsTheRowsRead();
     void readersThatFail_data();
     void readersThatFail();
 
@@ -520,6 +556,53 @@ void TestAdo::damagedDatabasesEndInAnError()
         QVERIFY2(outcome.size() > QStringLiteral("error %1: ").arg(ado::ErrProvider).size() + 10, qPrintable(outcome));
     }
     QVERIFY(opened > 0 && failed > 0);
+}
+
+void TestAdo::damageTheDriverReportsEndsTheRowsRead_data()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("sound") << 0 << 0 << QString();
+    // The driver skips them, says so on its standard error, and ends the rows
+    // without failing.
+    QTest::newRow("pages 20 to 29 unreadable")
+        << 20 << 10
+        << "The database driver reported damage while reading the rows: warning: page 20 from map doesn't match";
+}
+
+void TestAdo::damageTheDriverReportsEndsTheRowsRead()
+{
+    QFETCH(int, firstPage);
+    QFETCH(int, pages);
+    QFETCH(QString, error);
+    QByteArray bytes = ReadFile(PANTONE_DB);
+    bytes.replace(firstPage * 4096, pages * 4096, QByteArray(pages * 4096, char(0xFF)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("PantoneConv.mdb");
+    WriteFile(path, bytes);
+
+    ado::Connection sound;
+    sound.Open(ConnectionTo(PANTONE_DB));
+    const QStringList every = ReadNames(sound, kNames).names;
+    QCOMPARE(every.size(), 2800);
+
+    // Read ahead, as the program reads them, and then asked for again.
+    ado::Connection connection;
+    connection.OpenAhead(ConnectionTo(path), {kTable, kNames});
+    connection.Open(ConnectionTo(path));
+    for (const QString& source : {kTable, kNames, kNames}) {
+        const NamesRead read = ReadNames(connection, source);
+        QVERIFY2(read.error.startsWith(error), qPrintable(read.error));
+        QCOMPARE(read.error.isEmpty(), error.isEmpty());
+        QCOMPARE(read.number, error.isEmpty() ? 0 : ado::ErrProvider);
+        QVERIFY(InOrderWithin(read.names, every));
+        if (error.isEmpty())
+            QCOMPARE(read.names, every);
+        else
+            QVERIFY2(read.names.size() > 2000 && read.names.size() < 2800,
+                     qPrintable(QString::number(read.names.size())));
+    }
 }
 
 // Readers that do not answer as they should: each ends in a description of

@@ -8,6 +8,7 @@
 #include "vb/Error.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -122,6 +123,7 @@ private slots:
 
     void dialogFilters_data();
     void dialogFilters();
+    void everyFileIsListed_data();
     void everyFileIsListed();
     void acceptedDialogGivesTheFile_data();
     void acceptedDialogGivesTheFile();
@@ -496,11 +498,11 @@ void TestLists::dialogFilters_data()
     QTest::newRow("patterns in the descriptions")
         << "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" << 2 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 1;
     QTest::newRow("several patterns, none shown")
-        << "Pictures|*.bmp;*.jpg|All files|*.*" << 1 << QStringList{"Pictures (*.bmp *.jpg)", "All files (*)"} << 0;
+        << "Pictures|*.bmp;*.jpg|All files|*.*" << 1 << QStringList{"Pictures (*.bmp *.jpg)", "All files (*.*)"} << 0;
     QTest::newRow("several patterns, shown as written") << "Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|GIF|*.gif" << 2
                                                         << QStringList{"Pictures (*.bmp *.jpg)", "GIF (*.gif)"} << 1;
     QTest::newRow("every file, shown in the description")
-        << "Image Files (*.*)|*.*" << 1 << QStringList{"Image Files (*)"} << 0;
+        << "Image Files (*.*)|*.*" << 1 << QStringList{"Image Files (*.*)"} << 0;
     QTest::newRow("index out of range") << "Bitmap|*.bmp|JPEG|*.jpg" << 3
                                         << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
     QTest::newRow("index 0") << "Bitmap|*.bmp|JPEG|*.jpg" << 0 << QStringList{"Bitmap (*.bmp)", "JPEG (*.jpg)"} << 0;
@@ -528,20 +530,41 @@ void TestLists::dialogFilters()
     QVERIFY(!seen.native);
 }
 
+void TestLists::everyFileIsListed_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("keyDowns"); // in the type box, as the user moves to a filter
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("shown first") << "Image Files (*.*)|*.*" << 0 << "Image Files (*.*)";
+    QTest::newRow("chosen in the type box") << "Bitmap (*.bmp)|*.bmp|Image Files (*.*)|*.*" << 1 << "Image Files (*.*)";
+    QTest::newRow("chosen, then another, then it again")
+        << "Image Files (*.*)|*.*|Bitmap (*.bmp)|*.bmp" << 2 << "Image Files (*.*)";
+}
+
 void TestLists::everyFileIsListed()
 {
+    QFETCH(QString, filter);
+    QFETCH(int, keyDowns);
+    QFETCH(QString, shown);
     Tree tree;
     forms::Form form;
     forms::CommonDialog dialog(&form);
-    dialog.SetFilter(QStringLiteral("Image Files (*.*)|*.*"));
+    dialog.SetFilter(filter);
     dialog.SetFileName(tree.path(QStringLiteral("D.bmp")));
     QStringList listed;
+    QString typeShown;
 
     DriveDialog([&] { dialog.ShowOpen(); }, false,
-                [&](QFileDialog& shown) {
-                    const auto* view = shown.findChild<QListView*>(QStringLiteral("listView"));
-                    if (!view)
+                [&](QFileDialog& shownDialog) {
+                    const auto* view = shownDialog.findChild<QListView*>(QStringLiteral("listView"));
+                    auto* types = shownDialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    if (!view || !types)
                         return;
+                    for (int i = 0; i < keyDowns; ++i) {
+                        const int to = (types->currentIndex() + 1) % types->count();
+                        QTest::keyClick(types, to == 0 ? Qt::Key_Home : Qt::Key_Down);
+                    }
+                    typeShown = types->currentText();
                     const auto names = [&] {
                         QStringList names;
                         const QModelIndex folder = view->rootIndex();
@@ -554,6 +577,7 @@ void TestLists::everyFileIsListed()
                         listed = names();
                 });
 
+    QCOMPARE(typeShown, shown);
     for (const char* name : {"readme", "e.txt", "D.bmp", "sub1"})
         QVERIFY2(listed.contains(QLatin1String(name)), qPrintable(listed.join(QLatin1Char(','))));
 }
