@@ -74,6 +74,20 @@ bool WindowShown(qint64 pid, const QString& title)
     return XdotoolSucceeded({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", title});
 }
 
+// A database reader beside the program that notes each start in
+// ReaderStarts(folder), then reads as the built one does.
+QString ReaderStarts(const ProgramFolder& folder) { return folder.Path() + "/reader-starts"; }
+
+void NoteReaderStarts(const ProgramFolder& folder)
+{
+    const QString reader = folder.Path() + "/tintovane_dbreader";
+    WriteFile(reader,
+              ("#!/bin/sh\necho started >> '" + ReaderStarts(folder)
+               + "'\nexec '" PROGRAM_DIR "/tintovane_dbreader' \"$@\"\n")
+                  .toUtf8());
+    QVERIFY(QFile::setPermissions(reader, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -86,6 +100,7 @@ private slots:
     void badDatabases_data();
     void badDatabases();
     void aSecondCopyIsRefused();
+    void aRefusedCopyStartsNoReader();
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
@@ -240,6 +255,33 @@ void TestStartup::aSecondCopyIsRefused()
                               + "|Tintovane is already running.|BOING",
                           "END|connected=0|visible=|BOING|none"}));
     QCOMPARE(running->state(), QProcess::Running); // the first copy is untouched
+    running->terminate();
+    QVERIFY(running->waitForFinished(10000));
+}
+
+void TestStartup::aRefusedCopyStartsNoReader()
+{
+    ProgramFolder first(TINTOVANE);
+    NoteReaderStarts(first);
+    auto running = Start(first);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(running->processId(), " Tintovane 2.1"), 15000);
+    QVERIFY(QFile::exists(ReaderStarts(first))); // the first copy reads through the noting reader
+
+    ProgramFolder second(TINTOVANE);
+    NoteReaderStarts(second);
+    auto refused = Start(second);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(refused->processId(), "Quorvel"), 15000);
+    const QString box = Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(refused->processId()),
+                                 "--name", "Quorvel"})
+                            .section('\n', 0, 0);
+    QVERIFY(XdotoolSucceeded({"windowfocus", "--sync", box}));
+    QVERIFY(XdotoolSucceeded({"key", "Return"}));
+    QVERIFY(refused->waitForFinished(10000));
+    QCOMPARE(refused->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(refused->exitCode(), 0);
+    QVERIFY(!QFile::exists(ReaderStarts(second)));
+
+    QCOMPARE(running->state(), QProcess::Running);
     running->terminate();
     QVERIFY(running->waitForFinished(10000));
 }
