@@ -11,9 +11,10 @@
 #include "vb/FileAside.h"
 #include "winmm/Sound.h"
 
-void BeforeApplication()
+void BeforeApplication(int argc, char** argv)
 {
     forms::InitApplication();
+    forms::RequireDisplay(argc, argv);
     if (!vb::App::PrevInstance())
         OpenDatabaseAhead(frmChart::PantoneQueries());
 }

@@ -5,6 +5,7 @@
 void Main();
 
 // What main runs before the application object exists: the runtime's
-// settings, and the database's opening beside the application object's
-// construction, which a copy that Main will refuse never starts.
-void BeforeApplication();
+// settings, the display's check, and the database's opening beside the
+// application object's construction, which a copy that Main will refuse
+// never starts.
+void BeforeApplication(int argc, char** argv);

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    BeforeApplication();
+    BeforeApplication(argc, argv);
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
     try {

@@ -12,10 +12,14 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <xcb/xcb.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
 
@@ -73,7 +77,45 @@ void PrepareHeap()
 #endif
 }
 
+// The display Qt's X11 platform connects to: the -display argument's, else
+// DISPLAY's; empty when neither names one.
+QByteArray DisplayName(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0)
+            return argv[i + 1];
+    }
+    return qgetenv("DISPLAY");
+}
+
+bool DrawsOnX()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("xcb");
+}
+
+bool Reachable(const QByteArray& display)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
 } // namespace
+
+void RequireDisplay(int argc, char** argv)
+{
+    if (!DrawsOnX())
+        return;
+    const QByteArray display = DisplayName(argc, argv);
+    if (!display.isEmpty() && Reachable(display))
+        return;
+    const QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
+                                             : "the display " + display + " cannot be reached";
+    std::fprintf(stderr, "%s: needs an X display (DISPLAY); %s.\n", program_invocation_short_name, why.constData());
+    std::exit(1);
+}
 
 void InitApplication()
 {

@@ -15,6 +15,12 @@ namespace forms {
 // file grown past the process's size limit fails its write (SIGXFSZ ignored).
 void InitApplication();
 
+// Call next, before the QApplication is built: where Qt is to draw on an X
+// display (its X11 platform) and none can be reached (DISPLAY, or the
+// -display argument), says so in one line on standard error and ends the
+// process with status 1. Qt itself would abort there.
+void RequireDisplay(int argc, char** argv);
+
 // The exit status of a program ended by an untrapped runtime error.
 constexpr int kRuntimeErrorExit = 1;
 

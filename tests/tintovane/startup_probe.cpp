@@ -76,7 +76,7 @@ void CloseBoxes()
 
 int main(int argc, char** argv)
 {
-    BeforeApplication();
+    BeforeApplication(argc, argv);
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
 

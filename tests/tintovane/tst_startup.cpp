@@ -101,6 +101,8 @@ private slots:
     void badDatabases();
     void aSecondCopyIsRefused();
     void aRefusedCopyStartsNoReader();
+    void withoutADisplay_data();
+    void withoutADisplay();
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
@@ -284,6 +286,40 @@ void TestStartup::aRefusedCopyStartsNoReader()
     QCOMPARE(running->state(), QProcess::Running);
     running->terminate();
     QVERIFY(running->waitForFinished(10000));
+}
+
+void TestStartup::withoutADisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("message");
+    // A display number no server of this machine has.
+    QTest::newRow("none answers") << ":7919"
+                                  << "tintovane: needs an X display (DISPLAY); the display :7919 cannot be reached.";
+    QTest::newRow("DISPLAY unset") << QString() << "tintovane: needs an X display (DISPLAY); DISPLAY is not set.";
+}
+
+void TestStartup::withoutADisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, message);
+    QVERIFY(!QFile::exists("/tmp/.X11-unix/X7919"));
+    ProgramFolder folder(TINTOVANE);
+    NoteReaderStarts(folder);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", mRuntime->path());
+    if (display.isEmpty())
+        env.remove("DISPLAY");
+    else
+        env.insert("DISPLAY", display);
+    program.setProcessEnvironment(env);
+    program.start(folder.Program(), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message + '\n');
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFile::exists(ReaderStarts(folder)));
 }
 
 void TestStartup::exitPaths_data()
