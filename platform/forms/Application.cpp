@@ -9,6 +9,9 @@
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QResizeEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -102,6 +105,22 @@ bool Reachable(const QByteArray& display)
     return reached;
 }
 
+// A window that another program resized past the largest size of its widget
+// (without a window manager any X client can). Qt would give the widget that
+// size and paint it through a backing store as large: 1.6 GB at 20000 x 20000.
+bool ResizedPastItsWidget(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::Resize || !event->spontaneous() || !receiver->isWindowType())
+        return false;
+    auto* window = static_cast<QWindow*>(receiver);
+    const QWidget* widget = window->handle() ? QWidget::find(window->winId()) : nullptr;
+    if (!widget)
+        return false;
+    const QSize size = static_cast<QResizeEvent*>(event)->size();
+    const QSize largest = widget->maximumSize();
+    return size.width() > largest.width() || size.height() > largest.height();
+}
+
 } // namespace
 
 void RequireDisplay(int argc, char** argv)
@@ -155,6 +174,9 @@ Application::~Application()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // The widget keeps its size, and the window shows it at the top left.
+    if (ResizedPastItsWidget(receiver, event))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const vb::Error& e) {

@@ -30,7 +30,9 @@ constexpr int kRuntimeErrorExit = 1;
 // line, the description; the program's name as title; OK; the error icon)
 // and ends the program as End does: the event loops are left, no form is
 // unloaded and no further handler runs. End itself, run from a handler, ends
-// the program the same way without a box.
+// the program the same way without a box. A window resized from outside past
+// its widget's maximum size (a form's fixed size) leaves the widget, and the
+// memory that paints it, at the size it had.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -88,6 +88,16 @@ void NoteReaderStarts(const ProgramFolder& folder)
     QVERIFY(QFile::setPermissions(reader, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
+// The largest peak resident size of the ended programs this test has waited
+// for (the system keeps no other record of an ended program's peak): the
+// earlier ones count as well, and none of them comes near a window's worth.
+qint64 LargestChildPeakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -103,6 +113,8 @@ private slots:
     void aRefusedCopyStartsNoReader();
     void withoutADisplay_data();
     void withoutADisplay();
+    void aWindowResizedFromOutside_data();
+    void aWindowResizedFromOutside();
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
@@ -320,6 +332,37 @@ void TestStartup::withoutADisplay()
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message + '\n');
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QVERIFY(!QFile::exists(ReaderStarts(folder)));
+}
+
+void TestStartup::aWindowResizedFromOutside_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("20000 x 20000") << 20000 << 20000;
+    QTest::newRow("the largest") << 65535 << 65535;
+    QTest::newRow("only wider") << 30000 << 394;
+}
+
+// Without a window manager any X client may resize the window.
+void TestStartup::aWindowResizedFromOutside()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    ProgramFolder folder(TINTOVANE);
+    auto program = Start(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
+    const QString window = MainWindow(program->processId());
+    QVERIFY(XdotoolSucceeded({"windowsize", "--sync", window, QString::number(width), QString::number(height)}));
+    QVERIFY(Xdotool({"getwindowgeometry", "--shell", window}).split('\n').contains("WIDTH=" + QString::number(width)));
+
+    // The program takes the resize before the click that follows it, and
+    // answers that click at once.
+    ClickToolButton(window, kExitX, kExitY);
+    QVERIFY(program->waitForFinished(5000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    const qint64 peak = LargestChildPeakBytes();
+    QVERIFY2(peak < (qint64(400) << 20), qPrintable(QString::number(peak >> 20) + " MiB"));
 }
 
 void TestStartup::exitPaths_data()
