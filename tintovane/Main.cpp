@@ -2,6 +2,7 @@
 
 #include "app/Database.h"
 #include "app/Mod_Form.h"
+#include "forms/Application.h"
 #include "forms/MsgBox.h"
 #include "forms/Screen.h"
 #include "mainwindow/frmChart.h"
@@ -9,6 +10,14 @@
 #include "vb/Error.h"
 #include "vb/FileAside.h"
 #include "winmm/Sound.h"
+
+void BeforeApplication(int argc, char** argv)
+{
+    forms::InitApplication();
+    forms::RequireDisplay(argc, argv);
+    if (!vb::App::PrevInstance())
+        OpenDatabaseAhead(frmChart::PantoneQueries());
+}
 
 void Main()
 {

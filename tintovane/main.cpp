@@ -1,14 +1,11 @@
 #include "tintovane/Main.h"
 
-#include "app/Database.h"
 #include "forms/Application.h"
-#include "mainwindow/frmChart.h"
 #include "vb/App.h"
 
 int main(int argc, char** argv)
 {
-    forms::InitApplication();
-    OpenDatabaseAhead(frmChart::PantoneQueries());
+    BeforeApplication(argc, argv);
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
     try {

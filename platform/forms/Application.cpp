@@ -9,13 +9,20 @@
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QResizeEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <xcb/xcb.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
 
@@ -73,7 +80,61 @@ void PrepareHeap()
 #endif
 }
 
+// The display Qt's X11 platform connects to: the -display argument's, else
+// DISPLAY's; empty when neither names one.
+QByteArray DisplayName(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0)
+            return argv[i + 1];
+    }
+    return qgetenv("DISPLAY");
+}
+
+bool DrawsOnX()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("xcb");
+}
+
+bool Reachable(const QByteArray& display)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
+// A window that another program resized past the largest size of its widget
+// (without a window manager any X client can). Qt would give the widget that
+// size and paint it through a backing store as large: 1.6 GB at 20000 x 20000.
+bool ResizedPastItsWidget(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::Resize || !event->spontaneous() || !receiver->isWindowType())
+        return false;
+    auto* window = static_cast<QWindow*>(receiver);
+    const QWidget* widget = window->handle() ? QWidget::find(window->winId()) : nullptr;
+    if (!widget)
+        return false;
+    const QSize size = static_cast<QResizeEvent*>(event)->size();
+    const QSize largest = widget->maximumSize();
+    return size.width() > largest.width() || size.height() > largest.height();
+}
+
 } // namespace
+
+void RequireDisplay(int argc, char** argv)
+{
+    if (!DrawsOnX())
+        return;
+    const QByteArray display = DisplayName(argc, argv);
+    if (!display.isEmpty() && Reachable(display))
+        return;
+    const QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
+                                             : "the display " + display + " cannot be reached";
+    std::fprintf(stderr, "%s: needs an X display (DISPLAY); %s.\n", program_invocation_short_name, why.constData());
+    std::exit(1);
+}
 
 void InitApplication()
 {
@@ -113,6 +174,9 @@ Application::~Application()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // The widget keeps its size, and the window shows it at the top left.
+    if (ResizedPastItsWidget(receiver, event))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const vb::Error& e) {

@@ -15,6 +15,12 @@ namespace forms {
 // file grown past the process's size limit fails its write (SIGXFSZ ignored).
 void InitApplication();
 
+// Call next, before the QApplication is built: where Qt is to draw on an X
+// display (its X11 platform) and none can be reached (DISPLAY, or the
+// -display argument), says so in one line on standard error and ends the
+// process with status 1. Qt itself would abort there.
+void RequireDisplay(int argc, char** argv);
+
 // The exit status of a program ended by an untrapped runtime error.
 constexpr int kRuntimeErrorExit = 1;
 
@@ -24,7 +30,9 @@ constexpr int kRuntimeErrorExit = 1;
 // line, the description; the program's name as title; OK; the error icon)
 // and ends the program as End does: the event loops are left, no form is
 // unloaded and no further handler runs. End itself, run from a handler, ends
-// the program the same way without a box.
+// the program the same way without a box. A window resized from outside past
+// its widget's maximum size (a form's fixed size) leaves the widget, and the
+// memory that paints it, at the size it had.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

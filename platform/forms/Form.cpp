@@ -4,7 +4,6 @@
 #include "Focus.h"
 #include "Timer.h"
 #include "vb/Error.h"
-#include "win32/Colours.h"
 #include "win32/ScreenGrab.h"
 #include "win32/WindowProc.h"
 
@@ -223,20 +222,17 @@ void Form::setClientSize(const QSize& pixels)
 
 void Form::paintEvent(QPaintEvent* event)
 {
-    // The kept image has the design size; a window made larger from outside
-    // shows the back colour beyond it.
+    // The form is never larger than its kept image: a window resized from
+    // outside past it leaves the form at its size (forms::Application).
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        const QRect kept = area.intersected(Image().rect());
-        painter.drawImage(kept, Image(), kept);
-        for (const QRect& beyond : QRegion(area).subtracted(kept))
-            painter.fillRect(beyond, QColor(win32::ToQRgb(BackColor())));
-    }
+    for (const QRect& area : event->region())
+        painter.drawImage(area, Image(), area);
 }
 
 void Form::resizeEvent(QResizeEvent* /*event*/)
 {
-    // The kept image keeps the design size; only the handler hears of it.
+    // Smaller from outside: the kept image keeps the design size; only the
+    // handler hears of it.
     if (mLoaded)
         Form_Resize();
 }

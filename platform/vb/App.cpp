@@ -22,15 +22,17 @@ QString& OverriddenPath()
     return path;
 }
 
+// The executable itself; Qt tells it only once the application object exists.
+QFileInfo Executable() { return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()); }
+
 } // namespace
 
 QString App::Path()
 {
     if (!OverriddenPath().isEmpty())
         return OverriddenPath();
-    // Qt tells the program's folder only once the application object exists.
     if (!QCoreApplication::instance())
-        return QDir::cleanPath(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path());
+        return QDir::cleanPath(Executable().path());
     return QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
@@ -39,7 +41,7 @@ void App::SetPath(const QString& folder) { OverriddenPath() = QDir::cleanPath(fo
 bool App::PrevInstance()
 {
     static const bool anotherRuns = [] {
-        const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        const QString name = Executable().completeBaseName();
         const QString lockPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
             + QStringLiteral("/%1.lock").arg(name);
         // Held open, and so locked, until the process ends; not inherited by

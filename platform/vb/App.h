@@ -14,7 +14,8 @@ void SetPath(const QString& folder);
 // True when another copy of this program already runs for this user. The
 // first copy holds a lock in the user's runtime folder for as long as it
 // lives; the system drops it with the process, so a copy that was killed
-// never blocks a new start.
+// never blocks a new start. Asked before the application object exists as
+// well; the first answer stands for the whole run.
 bool PrevInstance();
 
 } // namespace vb::App

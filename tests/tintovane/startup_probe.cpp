@@ -76,8 +76,7 @@ void CloseBoxes()
 
 int main(int argc, char** argv)
 {
-    forms::InitApplication();
-    OpenDatabaseAhead(frmChart::PantoneQueries());
+    BeforeApplication(argc, argv);
     forms::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintovane"));
 

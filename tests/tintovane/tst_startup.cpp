@@ -74,6 +74,30 @@ bool WindowShown(qint64 pid, const QString& title)
     return XdotoolSucceeded({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", title});
 }
 
+// A database reader beside the program that notes each start in
+// ReaderStarts(folder), then reads as the built one does.
+QString ReaderStarts(const ProgramFolder& folder) { return folder.Path() + "/reader-starts"; }
+
+void NoteReaderStarts(const ProgramFolder& folder)
+{
+    const QString reader = folder.Path() + "/tintovane_dbreader";
+    WriteFile(reader,
+              ("#!/bin/sh\necho started >> '" + ReaderStarts(folder)
+               + "'\nexec '" PROGRAM_DIR "/tintovane_dbreader' \"$@\"\n")
+                  .toUtf8());
+    QVERIFY(QFile::setPermissions(reader, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+// The largest peak resident size of the ended programs this test has waited
+// for (the system keeps no other record of an ended program's peak): the
+// earlier ones count as well, and none of them comes near a window's worth.
+qint64 LargestChildPeakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -87,6 +111,11 @@ private slots:
     void badDatabases();
     void damagedDataPagesAreTold();
     void aSecondCopyIsRefused();
+    void aRefusedCopyStartsNoReader();
+    void withoutADisplay_data();
+    void withoutADisplay();
+    void aWindowResizedFromOutside_data();
+    void aWindowResizedFromOutside();
     void exitPaths_data();
     void exitPaths();
     void theWindowAsAUserSeesIt();
@@ -267,6 +296,98 @@ void TestStartup::aSecondCopyIsRefused()
     QCOMPARE(running->state(), QProcess::Running); // the first copy is untouched
     running->terminate();
     QVERIFY(running->waitForFinished(10000));
+}
+
+void TestStartup::aRefusedCopyStartsNoReader()
+{
+    ProgramFolder first(TINTOVANE);
+    NoteReaderStarts(first);
+    auto running = Start(first);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(running->processId(), " Tintovane 2.1"), 15000);
+    QVERIFY(QFile::exists(ReaderStarts(first))); // the first copy reads through the noting reader
+
+    ProgramFolder second(TINTOVANE);
+    NoteReaderStarts(second);
+    auto refused = Start(second);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(refused->processId(), "Quorvel"), 15000);
+    const QString box = Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(refused->processId()),
+                                 "--name", "Quorvel"})
+                            .section('\n', 0, 0);
+    QVERIFY(XdotoolSucceeded({"windowfocus", "--sync", box}));
+    QVERIFY(XdotoolSucceeded({"key", "Return"}));
+    QVERIFY(refused->waitForFinished(10000));
+    QCOMPARE(refused->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(refused->exitCode(), 0);
+    QVERIFY(!QFile::exists(ReaderStarts(second)));
+
+    QCOMPARE(running->state(), QProcess::Running);
+    running->terminate();
+    QVERIFY(running->waitForFinished(10000));
+}
+
+void TestStartup::withoutADisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("message");
+    // A display number no server of this machine has.
+    QTest::newRow("none answers") << ":7919"
+                                  << "tintovane: needs an X display (DISPLAY); the display :7919 cannot be reached.";
+    QTest::newRow("DISPLAY unset") << QString() << "tintovane: needs an X display (DISPLAY); DISPLAY is not set.";
+}
+
+void TestStartup::withoutADisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, message);
+    QVERIFY(!QFile::exists("/tmp/.X11-unix/X7919"));
+    ProgramFolder folder(TINTOVANE);
+    NoteReaderStarts(folder);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", mRuntime->path());
+    if (display.isEmpty())
+        env.remove("DISPLAY");
+    else
+        env.insert("DISPLAY", display);
+    program.setProcessEnvironment(env);
+    program.start(folder.Program(), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message + '\n');
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFile::exists(ReaderStarts(folder)));
+}
+
+void TestStartup::aWindowResizedFromOutside_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("20000 x 20000") << 20000 << 20000;
+    QTest::newRow("the largest") << 65535 << 65535;
+    QTest::newRow("only wider") << 30000 << 394;
+}
+
+// Without a window manager any X client may resize the window.
+void TestStartup::aWindowResizedFromOutside()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    ProgramFolder folder(TINTOVANE);
+    auto program = Start(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(program->processId(), " Tintovane 2.1"), 15000);
+    const QString window = MainWindow(program->processId());
+    QVERIFY(XdotoolSucceeded({"windowsize", "--sync", window, QString::number(width), QString::number(height)}));
+    QVERIFY(Xdotool({"getwindowgeometry", "--shell", window}).split('\n').contains("WIDTH=" + QString::number(width)));
+
+    // The program takes the resize before the click that follows it, and
+    // answers that click at once.
+    ClickToolButton(window, kExitX, kExitY);
+    QVERIFY(program->waitForFinished(5000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    const qint64 peak = LargestChildPeakBytes();
+    QVERIFY2(peak < (qint64(400) << 20), qPrintable(QString::number(peak >> 20) + " MiB"));
 }
 
 void TestStartup::exitPaths_data()
