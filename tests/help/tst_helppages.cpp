@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class Shown { None, Help1, Help2, Help3, Help4 };
+using Shown = help::Page;
 
 // Where the pointer goes on the starting page.
 enum class Act { Move, Click, Release, OverLabel, OffHotSpots, Background };
@@ -35,19 +35,6 @@ const QString kPrompt = QStringLiteral(
     "   Please select a topic from the left, or move your mouse pointer over another control.");
 // A page that still holds its design screenshot.
 const QString kDesign = QStringLiteral("(design)");
-constexpr QSize kDesignScreenshot{517, 314};
-
-HelpPage* PageOf(Shown shown)
-{
-    switch (shown) {
-    case Shown::Help1: return &frmHelp1::Get();
-    case Shown::Help2: return &frmHelp2::Get();
-    case Shown::Help3: return &frmHelp3::Get();
-    case Shown::Help4: return &frmHelp4::Get();
-    case Shown::None: break;
-    }
-    return nullptr;
-}
 
 bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 

@@ -197,7 +197,7 @@ void TestLinks::aClickOpensItsAddress()
     QCOMPARE(mRecorder.opened[0], QUrl(help::WebLinks()[label]));
     QVERIFY(mRecorder.opened[0].scheme().startsWith(QLatin1String("http")));
     QCOMPARE(Colours()[label], kLightGreen);
-    QCOMPARE(mBoxes->boxes.size(), 1); // the start box only: a click reports nothing
+    QCOMPARE(mBoxes->seen.size(), 1); // the start box only: a click reports nothing
 }
 
 void TestLinks::onlyTheBuiltInAddresses_data()

@@ -2,6 +2,7 @@
 // credits' place and colour in the frame, the end of the credits with its
 // cues, leaving it early, and the Help button's menu.
 
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "frmChartProbe.h"
 
@@ -18,11 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,14 +30,6 @@ namespace {
 
 frmChart& Chart() { return frmChart::Get(); }
 frmChartProbe Probe() { return frmChartProbe(Chart()); }
-
-QStringList CuesAskedFor()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
 
 QImage Background(const char* name) { return forms::LoadPicture(vb::ProgramFile(QLatin1String(name))); }
 
@@ -360,16 +350,8 @@ void TestAbout::theHelpButtonsMenu()
 {
     QFETCH(QString, item);
     QStringList captions;
-    int boxes = 0;
     // Two timers: the start box opens inside the chooser's click.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(20);
+    BoxCloser boxes;
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -391,7 +373,7 @@ void TestAbout::theHelpButtonsMenu()
     if (item == "Help") {
         QTRY_VERIFY(mdi_Help::Instance().Loaded());
         QVERIFY(QTest::qWaitForWindowExposed(&mdi_Help::Get()));
-        QCOMPARE(boxes, 1);
+        QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(Chart().picOut->isHidden());
     } else {
         QVERIFY(Chart().picOut->isVisible());
@@ -401,15 +383,7 @@ void TestAbout::theHelpButtonsMenu()
 
 void TestAbout::exitUnloadsTheHelpFrame()
 {
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(20);
+    BoxCloser boxes;
     mdi_Help::Get().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mdi_Help::Get()));
     QVERIFY(mdi_Help::Instance().Loaded());

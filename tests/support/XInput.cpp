@@ -1,6 +1,8 @@
 #include "XInput.h"
 
 #include <QProcess>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -32,4 +34,13 @@ void ClickOnScreen(int x, int y, int button)
 {
     Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
     Xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+void ClickToolButton(const QWidget* resting)
+{
+    const QPoint centre = resting->mapToGlobal(resting->rect().center());
+    Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
+    Xdotool({"mousemove", QString::number(centre.x() + 1), QString::number(centre.y() + 1)});
+    QTest::qWait(300);
+    Xdotool({"click", "1"});
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // Runs xdotool and returns its standard output without the last newline.
 QString Xdotool(const QStringList& arguments);
 // Runs xdotool; true when it ran and succeeded within 5 s.
@@ -13,3 +15,7 @@ bool XdotoolSucceeded(const QStringList& arguments);
 
 // Moves the pointer to (x, y) on the screen and clicks `button` there.
 void ClickOnScreen(int x, int y, int button = 1);
+
+// The hover face of a tool button shows once the pointer has moved onto the
+// resting face; a click on it is the button's.
+void ClickToolButton(const QWidget* resting);
