@@ -4,6 +4,7 @@
 // the page changes among the four pages.
 
 #include "HelpTesting.h"
+#include "XInput.h"
 
 #include "forms/Application.h"
 #include "help/HelpPages.h"
@@ -13,7 +14,6 @@
 #include "help/mdi_Help.h"
 #include "vb/App.h"
 
-#include <QProcess>
 #include <QToolTip>
 #include <QtTest>
 
@@ -36,17 +36,10 @@ const QString kPrompt = QStringLiteral(
 // A page that still holds its design screenshot.
 const QString kDesign = QStringLiteral("(design)");
 
-bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-bool PointAtGlobal(QPoint global)
-{
-    return Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
-
 // One pointer move, then the events it raised.
 bool PointAt(QWidget* widget, QPoint at)
 {
-    const bool moved = PointAtGlobal(widget->mapToGlobal(at));
+    const bool moved = MovePointer(widget, at);
     QTest::qWait(120);
     return moved;
 }
@@ -145,7 +138,7 @@ void TestHelpPages::init()
     mdi_Help::Instance().Unload();
     OpenFrame();
     // The pointer rests outside the frame, so the first move of a case is its own.
-    QVERIFY(PointAtGlobal(QPoint(2, 2)));
+    QVERIFY(MovePointer(QPoint(2, 2)));
     QTest::qWait(50);
 }
 
@@ -168,9 +161,9 @@ void TestHelpPages::Act(Shown shown, int image, ::Act act)
         forms::Image* spot = page.Image.at(image);
         QVERIFY(PointAt(spot, spot->rect().center()));
         if (act == Act::Click)
-            QVERIFY(Xdotool({"click", "1"}));
+            QVERIFY(XdotoolSucceeded({"click", "1"}));
         if (act == Act::Release)
-            QVERIFY(Xdotool({"click", "3"}));
+            QVERIFY(XdotoolSucceeded({"click", "3"}));
         QTest::qWait(120);
         break;
     }
@@ -486,7 +479,7 @@ void TestHelpPages::pageChangesAmongTheFourPages()
             return;
         QCOMPARE(FrontPage(), step.then);
         // A pointer that moves on leaves no page but the one in front reacting.
-        QVERIFY(PointAtGlobal(QPoint(2, 2)));
+        QVERIFY(MovePointer(QPoint(2, 2)));
         QTest::qWait(50);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
+#include "XInput.h"
 #include "frmChartProbe.h"
 
 #include "app/Database.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,14 +39,6 @@ int BufferHeight() { return Chart().picBuffer->Image().height(); }
 // The tick on which the last line's top first lies above -25, counting the
 // first tick as 0; lines are 18 pixels apart from 18 below the bottom edge.
 int EndTick(int lines) { return BufferHeight() + 18 * lines + 25 + 1; }
-
-bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-bool PointAt(QWidget* widget)
-{
-    const QPoint global = widget->mapToGlobal(widget->rect().center());
-    return Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
 
 // The rows and columns of the frame that show text: the gradient has no red.
 QRect TextArea(const QImage& frame, int& brightest)
@@ -304,10 +296,10 @@ void TestAbout::leavingEarly()
     win32::ClearSoundRequests();
     if (how == "back") {
         // The real pointer over the resting button shows the one that goes back.
-        QVERIFY(PointAt(Chart().Image1));
+        QVERIFY(MovePointer(Chart().Image1, Chart().Image1->rect().center()));
         QTRY_VERIFY(Chart().Image2->isVisible());
         QVERIFY(Chart().Image1->isHidden());
-        QVERIFY(Xdotool({"click", "1"}));
+        QVERIFY(XdotoolSucceeded({"click", "1"}));
         QTRY_VERIFY(Chart().picOut->isHidden());
     } else if (how == "system colour") {
         Chart().cboSysColors->SetListIndex(3);

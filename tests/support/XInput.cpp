@@ -30,6 +30,13 @@ bool XdotoolSucceeded(const QStringList& arguments)
     return Run(xdotool, arguments);
 }
 
+bool MovePointer(QPoint global)
+{
+    return XdotoolSucceeded({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+bool MovePointer(const QWidget* widget, QPoint at) { return MovePointer(widget->mapToGlobal(at)); }
+
 void ClickOnScreen(int x, int y, int button)
 {
     Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
