@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 namespace bench {
 
 // Colours only on a terminal; the flag for them reaches the default reporter alone.
@@ -22,6 +24,22 @@ void MedianReporter::ReportRuns(const std::vector<Run>& runs)
         mMicroseconds[args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args] =
             run.GetAdjustedRealTime();
     }
+}
+
+double MedianReporter::Time(const std::string& name) const
+{
+    const auto found = mMicroseconds.find(name);
+    return found == mMicroseconds.end() ? NAN : found->second;
+}
+
+int RunBenchmarks(int& argc, char** argv, MedianReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

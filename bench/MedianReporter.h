@@ -15,11 +15,19 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
 protected:
-    // Microseconds by name, "function" or "function/arguments".
+    // Times by name, "function" or "function/arguments", each in its
+    // benchmark's unit.
     const std::map<std::string, double>& Microseconds() const { return mMicroseconds; }
+    // The time of one of them; NaN when it did not run.
+    double Time(const std::string& name) const;
 
 private:
     std::map<std::string, double> mMicroseconds;
 };
+
+// Runs the benchmarks the command line asks for through `reporter`, whose
+// Finalize prints the summary; 1 for an argument Google Benchmark does not
+// know, else 0.
+int RunBenchmarks(int& argc, char** argv, MedianReporter& reporter);
 
 } // namespace bench

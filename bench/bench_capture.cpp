@@ -85,14 +85,9 @@ class GoalReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto& times = Microseconds();
-        const auto time = [&](const char* name) {
-            const auto found = times.find(name);
-            return found == times.end() ? 0.0 : found->second;
-        };
         const QSize size = ScreenSize();
-        const double ours = time("BM_CaptureGrabSaveReload"), qt = time("BM_QtGrabSaveLoad");
-        const double overlay = time("BM_OverlayShown");
+        const double ours = Time("BM_CaptureGrabSaveReload"), qt = Time("BM_QtGrabSaveLoad");
+        const double overlay = Time("BM_OverlayShown");
         std::printf("\nScreen %d x %d\n", size.width(), size.height());
         if (ours > 0 && qt > 0)
             std::printf("  capture / Qt grab+save+load: %.2f (goal: at most %.1f)  %s\n", ours / qt, CaptureRatioGoal,
@@ -111,12 +106,8 @@ int main(int argc, char** argv)
     forms::InitApplication();
     QApplication application(argc, argv);
     Folder = std::make_unique<QTemporaryDir>();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int result = bench::RunBenchmarks(argc, argv, reporter);
     Folder.reset();
-    return 0;
+    return result;
 }

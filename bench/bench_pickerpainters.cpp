@@ -192,28 +192,28 @@ class RatioReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto memset = Microseconds().find("BM_Memset");
-        if (memset == Microseconds().end())
+        const double memset = Time("BM_Memset");
+        if (std::isnan(memset))
             return;
         std::printf("\nField painters (goal: at most %.0f us, at least %.0fx faster than the plain per-pixel fill of "
                     "the same buffer, blit and frame)\n",
                     FieldGoalMicroseconds, SpeedUpOverPlainGoal);
         const char* modes[] = {"H", "S", "B"};
         for (int mode = PickerHue; mode <= PickerBrightness; ++mode) {
-            const auto plain = Microseconds().find("BM_PlainField/mode:" + std::to_string(mode) + "/web:0");
-            if (plain == Microseconds().end())
+            const double plain = Time("BM_PlainField/mode:" + std::to_string(mode) + "/web:0");
+            if (std::isnan(plain))
                 continue;
             for (const char* web : {"0", "1"}) {
                 const std::string name = std::string("BM_PaintPicker") + modes[mode] + "/web:" + web;
-                const auto painter = Microseconds().find(name);
-                if (painter == Microseconds().end())
+                const double painter = Time(name);
+                if (std::isnan(painter))
                     continue;
-                const double speedUp = plain->second / painter->second;
-                const bool met = painter->second <= FieldGoalMicroseconds && speedUp >= SpeedUpOverPlainGoal;
+                const double speedUp = plain / painter;
+                const bool met = painter <= FieldGoalMicroseconds && speedUp >= SpeedUpOverPlainGoal;
                 std::printf("  %-22s %8.1f us  %5.1fx faster than the plain fill (%.1f us)  %5.1fx the time of a "
                             "memset (%.2f us)  %s\n",
-                            name.c_str(), painter->second, speedUp, plain->second, painter->second / memset->second,
-                            memset->second, met ? "goal met" : "GOAL NOT MET");
+                            name.c_str(), painter, speedUp, plain, painter / memset, memset,
+                            met ? "goal met" : "GOAL NOT MET");
             }
         }
     }
@@ -229,11 +229,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     BenchForm form;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, reporter);
 }

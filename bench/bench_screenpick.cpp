@@ -261,20 +261,15 @@ class GoalReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto& times = Microseconds();
-        const auto time = [&](const char* name) {
-            const auto found = times.find(name);
-            return found == times.end() ? -1.0 : found->second;
-        };
-        const double tick = time("BM_PointerSwatchTick");
-        const double grab = time("BM_GrabWindowOnePixel");
-        const double magnifier = time("BM_MagnifierTick");
+        const double tick = Time("BM_PointerSwatchTick");
+        const double grab = Time("BM_GrabWindowOnePixel");
+        const double magnifier = Time("BM_MagnifierTick");
         std::printf("\nPointer swatch tick %.1f us (goal: at most %.0f us): %s\n", tick, SwatchTickGoalMicroseconds,
                     tick >= 0 && tick <= SwatchTickGoalMicroseconds ? "goal met" : "GOAL NOT MET");
         if (tick > 0 && grab > 0)
             std::printf("  %.1f times as fast as grabWindow (goal: at least %.0f): %s\n", grab / tick,
                         SwatchSpeedUpGoal, grab / tick >= SwatchSpeedUpGoal ? "goal met" : "GOAL NOT MET");
-        std::printf("  at rest over a still screen %.2f us\n", time("BM_PointerSwatchTickAtRest"));
+        std::printf("  at rest over a still screen %.2f us\n", Time("BM_PointerSwatchTickAtRest"));
         std::printf("Magnifier tick %.1f us (goal: at most %.0f us): %s\n", magnifier, MagnifierTickGoalMicroseconds,
                     magnifier >= 0 && magnifier <= MagnifierTickGoalMicroseconds ? "goal met" : "GOAL NOT MET");
         std::printf("Idle with the swatch running: see cpu_percent (goal: at most %.0f %% of one core)\n",
@@ -290,11 +285,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     frmChart::Get().Timer1->stop(); // ticked by hand here
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, reporter);
 }

@@ -28,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -95,14 +96,13 @@ class GoalReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto& us = Microseconds();
         // In milliseconds, the benchmark's unit.
         for (const char* name : {"BM_StartToWindow/photos:0", "BM_StartToWindow/photos:8"}) {
-            const auto it = us.find(name);
-            if (it == us.end())
+            const double ms = Time(name);
+            if (std::isnan(ms))
                 continue;
-            std::printf("%-28s %7.1f ms (goal %.0f ms): %s\n", name, it->second, StartGoalMs,
-                        it->second <= StartGoalMs ? "goal met" : "GOAL NOT MET");
+            std::printf("%-28s %7.1f ms (goal %.0f ms): %s\n", name, ms, StartGoalMs,
+                        ms <= StartGoalMs ? "goal met" : "GOAL NOT MET");
         }
     }
 };
@@ -113,11 +113,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     bench::PhotoFolder(); // made before any timing starts
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, reporter);
 }

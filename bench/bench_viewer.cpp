@@ -185,15 +185,10 @@ class GoalReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto& us = Microseconds();
-        const auto find = [&](const std::string& name) {
-            const auto it = us.find(name);
-            return it == us.end() ? NAN : it->second;
-        };
         // In each benchmark's own unit: milliseconds, then microseconds.
-        const double strip = find("BM_StripFill");
-        const double oneByOne = find("BM_StripOneByOne");
-        const double djpeg = find("BM_DjpegSideBySide");
+        const double strip = Time("BM_StripFill");
+        const double oneByOne = Time("BM_StripOneByOne");
+        const double djpeg = Time("BM_DjpegSideBySide");
         const double slot = oneByOne / bench::TimedFiles().size();
         const double hold = gLongestHold / 1000;
         std::printf("\nStrip of %lld slots from %s: %.1f ms, %.1f times faster than one by one (%.1f ms)\n",
@@ -209,9 +204,9 @@ public:
                     hold, slot, hold <= slot ? "goal met" : "GOAL NOT MET");
         for (const int zoom : {5, 100, 500}) {
             const std::string arguments = "/zoom:" + std::to_string(zoom);
-            const double paint = find("BM_ViewportPaint" + arguments);
-            const double naive = find("BM_ViewportByScaledWhole" + arguments);
-            const double smooth = find("BM_ViewportBySmoothScaledWhole" + arguments);
+            const double paint = Time("BM_ViewportPaint" + arguments);
+            const double naive = Time("BM_ViewportByScaledWhole" + arguments);
+            const double smooth = Time("BM_ViewportBySmoothScaledWhole" + arguments);
             std::printf("Viewport paint at %3d %%: %7.1f us (goal %.0f us), %8.1f times faster than scaled, %8.1f than "
                         "smoothly scaled (goal %.0f): %s\n",
                         zoom, paint, PaintGoalUs, naive / paint, smooth / paint, PaintSpeedUp,
@@ -235,11 +230,6 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("BM_DjpegSideBySide", BM_DjpegSideBySide, djpeg)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, reporter);
 }

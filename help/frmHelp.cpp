@@ -7,22 +7,18 @@
 #include "frmInfo.h"
 #include "mdi_Help.h"
 
+#include "forms/Place.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
 namespace {
 
+using forms::Place;
+
 constexpr int32_t kBlack = 0;
 constexpr int32_t kTitleText = 0x00E0E0E0;
 constexpr int32_t kPanelFrame = 0x00000080;
-
-template <class Control>
-Control* Place(QWidget* container, double left, double top, double width, double height)
-{
-    auto* control = new Control(container);
-    control->Move(left, top, width, height);
-    return control;
-}
 
 forms::PictureBox* Panel(QWidget* container, double left, double top, double width, double height, int32_t colour)
 {

@@ -4,7 +4,6 @@
 #include "mainwindow/frmChart.h"
 
 #include "capture/frmMagnify.h"
-#include "colour/Conversions.h"
 #include "vb/Numbers.h"
 #include "vb/Strings.h"
 #include "win32/Colours.h"
@@ -163,12 +162,7 @@ void frmChart::ShowColor()
     Text1->SetText(QString::number(r));
     Text2->SetText(QString::number(g));
     Text3->SetText(QString::number(b));
-    const HSBColor hsb = RGBToHSB(RGB(r, g, b));
-    txtH->SetText(QString::number(vb::Int(hsb.H)));
-    txtS->SetText(QString::number(vb::Int(hsb.S)));
-    txtB->SetText(QString::number(vb::Int(hsb.B)));
-    lblSelColor->SetBackColor(RGB(r, g, b));
-    UpdateFromHSB();
+    ApplyRGB(r, g, b);
     if (frmMagnify::Get().Visible())
         frmMagnify::Get().Hide();
 }

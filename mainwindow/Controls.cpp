@@ -6,25 +6,20 @@
 #include "mainwindow/frmChart.h"
 
 #include "forms/Picture.h"
+#include "forms/Place.h"
 #include "win32/Colours.h"
 
 #include <QPalette>
 
 namespace {
 
+using forms::Place;
+
 constexpr double Tw(double twips) { return twips / forms::TwipsPerPixel; }
 constexpr double Px(double pixels) { return pixels * forms::TwipsPerPixel; }
 
 constexpr int32_t kFieldText = 0x00800000;
 constexpr int32_t kDarkBlue = 0x00800000;
-
-template <class Control>
-Control* Place(QWidget* container, double left, double top, double width, double height)
-{
-    auto* control = new Control(container);
-    control->Move(left, top, width, height);
-    return control;
-}
 
 forms::Label* CaptionLabel(QWidget* container, const QString& text, double left, double top, double width,
                            double height)

@@ -188,6 +188,11 @@ void frmChart::ApplyRGBFields()
     const int16_t r = vb::CInt(vb::Val(Text1->Text()));
     const int16_t g = vb::CInt(vb::Val(Text2->Text()));
     const int16_t b = vb::CInt(vb::Val(Text3->Text()));
+    ApplyRGB(r, g, b);
+}
+
+void frmChart::ApplyRGB(int16_t r, int16_t g, int16_t b)
+{
     const HSBColor hsb = RGBToHSB(RGB(r, g, b));
     txtH->SetText(QString::number(vb::Int(hsb.H)));
     txtS->SetText(QString::number(vb::Int(hsb.S)));

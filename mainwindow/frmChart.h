@@ -267,6 +267,9 @@ private:
     void HSBField_KeyUp(forms::TextBox* field, void (frmChart::*apply)(float), const QString& message);
     void ApplyTypedRGB(forms::TextBox* field);
     void ApplyRGBFields();
+    // The H, S and B fields (their fractions dropped) and the New Color from
+    // the channels, and the picker from those.
+    void ApplyRGB(int16_t r, int16_t g, int16_t b);
     void ApplyHue(float h);
     void ApplySaturation(float s);
     void ApplyBrightness(float v);

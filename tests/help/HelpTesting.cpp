@@ -1,7 +1,22 @@
 #include "HelpTesting.h"
 
+#include "help/HelpPages.h"
+
 #include <QDir>
 #include <QFile>
+
+HelpPage* PageOf(help::Page page)
+{
+    switch (page) {
+    case help::Page::Help1: return &frmHelp1::Get();
+    case help::Page::Help2: return &frmHelp2::Get();
+    case help::Page::Help3: return &frmHelp3::Get();
+    case help::Page::Help4: return &frmHelp4::Get();
+    case help::Page::None:
+    case help::Page::Info: break;
+    }
+    return nullptr;
+}
 
 bool MakeHelpFolder(const QString& built, const QString& folder)
 {

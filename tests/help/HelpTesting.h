@@ -1,19 +1,22 @@
 #pragma once
 // What the help windows' tests share: a program folder of their own with
-// fixture pictures, the message boxes shown, and a fresh help frame.
+// fixture pictures, the message boxes shown, and the pages of the right side.
 
+#include "MessageBoxes.h"
 #include "forms/FormInstance.h"
+#include "help/Topics.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <map>
+
+class HelpPage;
+
+// The size of the screenshot a page holds from its design.
+constexpr QSize kDesignScreenshot{517, 314};
 
 // The page pictures of the fixture folder, each of its own size so that a
 // page shows which one it holds.
@@ -28,34 +31,8 @@ inline const std::map<QString, QSize>& FixturePictures()
     return pictures;
 }
 
-// A message box as it stood when shown.
-struct Box {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Closes every message box shown while it lives, by its OK button.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&mPoll, &QTimer::timeout, [this] { CloseBox(); });
-        mPoll.start(10);
-    }
-    QList<Box> boxes;
-
-private:
-    void CloseBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        boxes << Box{box->text(), box->windowTitle(), box->icon()};
-        box->button(QMessageBox::Ok)->click();
-    }
-    QTimer mPoll;
-};
+// The window of the right side that shows `page`; null for None and Info.
+HelpPage* PageOf(help::Page page);
 
 // Fills `folder` with the built tip pictures and cursor and the fixture page
 // pictures; false when something could not be written.

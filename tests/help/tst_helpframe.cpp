@@ -23,7 +23,7 @@ public:
 
 namespace {
 
-enum class Shown { None, Help1, Help2, Help3, Help4, Info };
+using Shown = help::Page;
 
 template <class Form>
 bool IsUp(forms::FormInstance<Form>& instance)
@@ -51,17 +51,6 @@ Shown ShownPage()
     return count == 1 ? shown : Shown::None;
 }
 
-HelpPage* PageOf(Shown shown)
-{
-    switch (shown) {
-    case Shown::Help1: return &frmHelp1::Get();
-    case Shown::Help2: return &frmHelp2::Get();
-    case Shown::Help3: return &frmHelp3::Get();
-    case Shown::Help4: return &frmHelp4::Get();
-    default: return nullptr;
-    }
-}
-
 frmHelp& Column() { return frmHelp::Get(); }
 
 void Choose(const QString& entry)
@@ -70,8 +59,6 @@ void Choose(const QString& entry)
     QVERIFY2(index >= 0, qPrintable(entry));
     Column().Combo1->SetListIndex(index);
 }
-
-constexpr QSize kDesignScreenshot{517, 314};
 
 } // namespace
 
@@ -123,10 +110,10 @@ void TestHelpFrame::OpenFrame()
 
 void TestHelpFrame::loadingShowsTheStartBoxThenTheColumn()
 {
-    QCOMPARE(mBoxes->boxes.size(), 1);
-    QCOMPARE(mBoxes->boxes[0].text, QStringLiteral("Click on a picture of a control to learn about it's use."));
-    QCOMPARE(mBoxes->boxes[0].title, QStringLiteral("Tintovane Help"));
-    QCOMPARE(mBoxes->boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(mBoxes->seen.size(), 1);
+    QCOMPARE(mBoxes->seen[0].text, QStringLiteral("Click on a picture of a control to learn about it's use."));
+    QCOMPARE(mBoxes->seen[0].title, QStringLiteral("Tintovane Help"));
+    QCOMPARE(mBoxes->seen[0].icon, QMessageBox::Information);
     mdi_Help& frame = mdi_Help::Get();
     QCOMPARE(frame.Caption(), QStringLiteral(" Tintovane Help"));
     QCOMPARE(frame.size(), QSize(744, 456));
@@ -150,7 +137,7 @@ void TestHelpFrame::showingAgainOnlyBringsItForward()
     Choose(QStringLiteral("       QB Colors."));
     mdi_Help::Get().Show();
     QTest::qWait(50);
-    QCOMPARE(mBoxes->boxes.size(), 1);
+    QCOMPARE(mBoxes->seen.size(), 1);
     // Still the same column and page, not a new load.
     QCOMPARE(ShownPage(), Shown::Help1);
     QCOMPARE(frmHelp1::Get().Picture1->Picture().size(), FixturePictures().at("qbpanel.jpg"));
@@ -311,14 +298,14 @@ void TestHelpFrame::aFrameClosedWhileATipScrollsStaysClosed()
     // By its close box, as the user closes it.
     QVERIFY(mdi_Help::Get().close());
     QTest::qWait(300);
-    QCOMPARE(mBoxes->boxes.size(), 1);
+    QCOMPARE(mBoxes->seen.size(), 1);
     QVERIFY(!mdi_Help::Instance().Loaded());
     QVERIFY(!frmHelp::Instance().Loaded());
     QVERIFY(!frmHelp1::Instance().Loaded());
 
     // Opened again: a new load, with its start box and no page.
     OpenFrame();
-    QCOMPARE(mBoxes->boxes.size(), 1);
+    QCOMPARE(mBoxes->seen.size(), 1);
     QCOMPARE(ShownPage(), Shown::None);
     QVERIFY(!Column().timerScroll->Enabled());
     QCOMPARE(Column().Combo1->ListCount(), 33);

@@ -4,6 +4,7 @@
 // the page changes among the four pages.
 
 #include "HelpTesting.h"
+#include "XInput.h"
 
 #include "forms/Application.h"
 #include "help/HelpPages.h"
@@ -13,7 +14,6 @@
 #include "help/mdi_Help.h"
 #include "vb/App.h"
 
-#include <QProcess>
 #include <QToolTip>
 #include <QtTest>
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class Shown { None, Help1, Help2, Help3, Help4 };
+using Shown = help::Page;
 
 // Where the pointer goes on the starting page.
 enum class Act { Move, Click, Release, OverLabel, OffHotSpots, Background };
@@ -35,31 +35,11 @@ const QString kPrompt = QStringLiteral(
     "   Please select a topic from the left, or move your mouse pointer over another control.");
 // A page that still holds its design screenshot.
 const QString kDesign = QStringLiteral("(design)");
-constexpr QSize kDesignScreenshot{517, 314};
-
-HelpPage* PageOf(Shown shown)
-{
-    switch (shown) {
-    case Shown::Help1: return &frmHelp1::Get();
-    case Shown::Help2: return &frmHelp2::Get();
-    case Shown::Help3: return &frmHelp3::Get();
-    case Shown::Help4: return &frmHelp4::Get();
-    case Shown::None: break;
-    }
-    return nullptr;
-}
-
-bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-bool PointAtGlobal(QPoint global)
-{
-    return Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
 
 // One pointer move, then the events it raised.
 bool PointAt(QWidget* widget, QPoint at)
 {
-    const bool moved = PointAtGlobal(widget->mapToGlobal(at));
+    const bool moved = MovePointer(widget, at);
     QTest::qWait(120);
     return moved;
 }
@@ -158,7 +138,7 @@ void TestHelpPages::init()
     mdi_Help::Instance().Unload();
     OpenFrame();
     // The pointer rests outside the frame, so the first move of a case is its own.
-    QVERIFY(PointAtGlobal(QPoint(2, 2)));
+    QVERIFY(MovePointer(QPoint(2, 2)));
     QTest::qWait(50);
 }
 
@@ -181,9 +161,9 @@ void TestHelpPages::Act(Shown shown, int image, ::Act act)
         forms::Image* spot = page.Image.at(image);
         QVERIFY(PointAt(spot, spot->rect().center()));
         if (act == Act::Click)
-            QVERIFY(Xdotool({"click", "1"}));
+            QVERIFY(XdotoolSucceeded({"click", "1"}));
         if (act == Act::Release)
-            QVERIFY(Xdotool({"click", "3"}));
+            QVERIFY(XdotoolSucceeded({"click", "3"}));
         QTest::qWait(120);
         break;
     }
@@ -499,7 +479,7 @@ void TestHelpPages::pageChangesAmongTheFourPages()
             return;
         QCOMPARE(FrontPage(), step.then);
         // A pointer that moves on leaves no page but the one in front reacting.
-        QVERIFY(PointAtGlobal(QPoint(2, 2)));
+        QVERIFY(MovePointer(QPoint(2, 2)));
         QTest::qWait(50);
     }
 }

@@ -3,6 +3,7 @@
 // to the desktop.
 
 #include "HelpTesting.h"
+#include "XInput.h"
 
 #include "forms/Application.h"
 #include "forms/MousePointer.h"
@@ -14,7 +15,6 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QProcess>
 #include <QUrl>
 #include <QtTest>
 
@@ -34,18 +34,10 @@ constexpr int32_t kLightYellow = 0x00C0FFFF;
 frmInfo& Links() { return frmInfo::Get(); }
 
 // The real pointer, through the X server.
-bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-bool PointAt(QWidget* widget, QPoint at)
-{
-    const QPoint global = widget->mapToGlobal(at);
-    return Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
-
-bool PointAtLabel(int i) { return PointAt(Links().Label[i], Links().Label[i]->rect().center()); }
+bool PointAtLabel(int i) { return MovePointer(Links().Label[i], Links().Label[i]->rect().center()); }
 
 // A spot of the page's background below the labels.
-bool PointAtBackground(int dx = 0) { return PointAt(&Links(), QPoint(60 + dx, 250)); }
+bool PointAtBackground(int dx = 0) { return MovePointer(&Links(), QPoint(60 + dx, 250)); }
 
 QList<int32_t> Colours()
 {
@@ -192,12 +184,12 @@ void TestLinks::aClickOpensItsAddress()
     QFETCH(int, label);
     QVERIFY(PointAtLabel(label));
     QTRY_COMPARE(Colours()[label], kLightGreen);
-    QVERIFY(Xdotool({"click", "1"}));
+    QVERIFY(XdotoolSucceeded({"click", "1"}));
     QTRY_COMPARE(mRecorder.opened.size(), 1);
     QCOMPARE(mRecorder.opened[0], QUrl(help::WebLinks()[label]));
     QVERIFY(mRecorder.opened[0].scheme().startsWith(QLatin1String("http")));
     QCOMPARE(Colours()[label], kLightGreen);
-    QCOMPARE(mBoxes->boxes.size(), 1); // the start box only: a click reports nothing
+    QCOMPARE(mBoxes->seen.size(), 1); // the start box only: a click reports nothing
 }
 
 void TestLinks::onlyTheBuiltInAddresses_data()

@@ -2,7 +2,9 @@
 // credits' place and colour in the frame, the end of the credits with its
 // cues, leaving it early, and the Help button's menu.
 
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
+#include "XInput.h"
 #include "frmChartProbe.h"
 
 #include "app/Database.h"
@@ -18,11 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
-#include <QProcess>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,14 +31,6 @@ namespace {
 frmChart& Chart() { return frmChart::Get(); }
 frmChartProbe Probe() { return frmChartProbe(Chart()); }
 
-QStringList CuesAskedFor()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
-
 QImage Background(const char* name) { return forms::LoadPicture(vb::ProgramFile(QLatin1String(name))); }
 
 // The height of the buffer's inner area, from which the credits start.
@@ -49,14 +39,6 @@ int BufferHeight() { return Chart().picBuffer->Image().height(); }
 // The tick on which the last line's top first lies above -25, counting the
 // first tick as 0; lines are 18 pixels apart from 18 below the bottom edge.
 int EndTick(int lines) { return BufferHeight() + 18 * lines + 25 + 1; }
-
-bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
-
-bool PointAt(QWidget* widget)
-{
-    const QPoint global = widget->mapToGlobal(widget->rect().center());
-    return Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
 
 // The rows and columns of the frame that show text: the gradient has no red.
 QRect TextArea(const QImage& frame, int& brightest)
@@ -314,10 +296,10 @@ void TestAbout::leavingEarly()
     win32::ClearSoundRequests();
     if (how == "back") {
         // The real pointer over the resting button shows the one that goes back.
-        QVERIFY(PointAt(Chart().Image1));
+        QVERIFY(MovePointer(Chart().Image1, Chart().Image1->rect().center()));
         QTRY_VERIFY(Chart().Image2->isVisible());
         QVERIFY(Chart().Image1->isHidden());
-        QVERIFY(Xdotool({"click", "1"}));
+        QVERIFY(XdotoolSucceeded({"click", "1"}));
         QTRY_VERIFY(Chart().picOut->isHidden());
     } else if (how == "system colour") {
         Chart().cboSysColors->SetListIndex(3);
@@ -360,16 +342,8 @@ void TestAbout::theHelpButtonsMenu()
 {
     QFETCH(QString, item);
     QStringList captions;
-    int boxes = 0;
     // Two timers: the start box opens inside the chooser's click.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(20);
+    BoxCloser boxes;
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -391,7 +365,7 @@ void TestAbout::theHelpButtonsMenu()
     if (item == "Help") {
         QTRY_VERIFY(mdi_Help::Instance().Loaded());
         QVERIFY(QTest::qWaitForWindowExposed(&mdi_Help::Get()));
-        QCOMPARE(boxes, 1);
+        QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(Chart().picOut->isHidden());
     } else {
         QVERIFY(Chart().picOut->isVisible());
@@ -401,15 +375,7 @@ void TestAbout::theHelpButtonsMenu()
 
 void TestAbout::exitUnloadsTheHelpFrame()
 {
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(20);
+    BoxCloser boxes;
     mdi_Help::Get().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mdi_Help::Get()));
     QVERIFY(mdi_Help::Instance().Loaded());

@@ -2,6 +2,8 @@
 
 #include "frmChartProbe.h"
 
+#include "MessageBoxes.h"
+
 #include "app/Database.h"
 #include "forms/Picture.h"
 #include "mainwindow/frmChart.h"
@@ -9,19 +11,10 @@
 #include "winmm/Sound.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QPalette>
 #include <QtTest>
 
 namespace {
-
-QStringList CuesAskedFor()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
 
 QImage Background(const char* name) { return forms::LoadPicture(vb::ProgramFile(QLatin1String(name))); }
 

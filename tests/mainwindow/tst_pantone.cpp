@@ -3,6 +3,7 @@
 
 #include "frmChartProbe.h"
 
+#include "MessageBoxes.h"
 #include "ProgramFolder.h"
 
 #include "Jet4Database.h"
@@ -14,12 +15,8 @@
 #include "vb/App.h"
 #include "winmm/Sound.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
@@ -27,14 +24,6 @@
 namespace {
 
 frmChart& Chart() { return frmChart::Get(); }
-
-QStringList CuesAskedFor()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
 
 QStringList ListedNames()
 {
@@ -51,39 +40,6 @@ void Choose(const QString& name)
     QVERIFY2(index >= 0, qPrintable(name));
     Chart().cboPantone->SetListIndex(index);
 }
-
-// A message box as it stood when shown, and the cues asked for by then.
-struct Box {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QStringList cuesBefore;
-    QStringList namesListed;
-};
-
-// Closes every message box shown while it lives, by its OK button.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&mPoll, &QTimer::timeout, [this] { CloseBox(); });
-        mPoll.start(10);
-    }
-    QList<Box> boxes;
-
-private:
-    void CloseBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        boxes << Box{box->text(),    box->windowTitle(), box->icon(), int(box->buttons().size()),
-                     CuesAskedFor(), ListedNames()};
-        box->button(QMessageBox::Ok)->click();
-    }
-    QTimer mPoll;
-};
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 
@@ -243,11 +199,12 @@ void TestPantone::aListThatFailsKeepsItsNames()
     broken->Open(QStringLiteral("Driver={MDBTools};DBQ=") + file + QStringLiteral(";"));
     std::swap(gConnection, broken);
     Chart().cboPantone->Clear();
-    QList<Box> boxes;
+    QList<SeenBox> boxes;
+    QList<QStringList> namesListed; // under each box
     {
-        BoxCloser closer;
+        BoxCloser closer([&] { namesListed << ListedNames(); });
         Chart().LoadPantoneCbo();
-        boxes = closer.boxes;
+        boxes = closer.seen;
     }
     const QStringList cues = CuesAskedFor();
     std::swap(gConnection, broken);
@@ -260,8 +217,8 @@ void TestPantone::aListThatFailsKeepsItsNames()
     QCOMPARE(boxes[0].text, QStringLiteral("Error loading Pantone combo box!\r\n94 - Invalid use of Null"));
     QCOMPARE(boxes[0].title, QStringLiteral("Tintovane"));
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(boxes[0].buttons, 1);
-    QCOMPARE(boxes[0].namesListed, tenNames);
+    QCOMPARE(boxes[0].buttons, QMessageBox::Ok);
+    QCOMPARE(namesListed, QList<QStringList>{tenNames});
     QVERIFY(!boxes[0].cuesBefore.contains(QStringLiteral("BOING")));
     QCOMPARE(cues, QStringList{QStringLiteral("BOING")});
 }

@@ -1,8 +1,9 @@
 // The main window driven through the X server, as a user drives it: keys and
 // pointer go through xdotool, so Qt sees them as it sees a keyboard's and a
 // mouse's, with the focus and the stacking of the real window deciding who
-// gets them. Message boxes are recorded and closed by a click on OK.
+// gets them. Message boxes are recorded and answered as they appear.
 
+#include "MessageBoxes.h"
 #include "OnScreen.h"
 #include "ProgramFolder.h"
 
@@ -13,17 +14,17 @@
 #include "vb/App.h"
 #include "win32/Colours.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 // The pixels are read back exactly, so no high-DPI scaling; as the program does.
 [[maybe_unused]] static const bool InitialisedFirst = (forms::InitApplication(), true);
@@ -127,12 +128,12 @@ private slots:
     void theOldColorShowsWhatItsCodeStandsFor();
 
 private:
-    void CloseBoxes();
+    // "title|text" of each box shown since the last clear.
+    QStringList Boxes() const;
     QString ProgramFile(const QString& name) const { return mDir.filePath(name); }
 
     QTemporaryDir mDir;
-    QTimer mBoxCloser;
-    QStringList mBoxes; // title|text of each box shown
+    std::optional<BoxCloser> mBoxes;
 };
 
 void TestRealInput::initTestCase()
@@ -147,8 +148,8 @@ void TestRealInput::initTestCase()
     ConnectDatabase();
     Chart().Show();
     QVERIFY(QTest::qWaitForWindowActive(&Chart()));
-    connect(&mBoxCloser, &QTimer::timeout, this, &TestRealInput::CloseBoxes);
-    mBoxCloser.start(50);
+    // Xvfb runs no window manager to hand the focus back to the window.
+    mBoxes.emplace([] { QTimer::singleShot(0, &Chart(), [] { Chart().activateWindow(); }); });
 }
 
 void TestRealInput::init()
@@ -162,18 +163,15 @@ void TestRealInput::init()
     PointAt(&Chart(), {300, 380});
     Chart().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Chart()));
-    mBoxes.clear();
+    mBoxes->seen.clear();
 }
 
-void TestRealInput::CloseBoxes()
+QStringList TestRealInput::Boxes() const
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    mBoxes << box->windowTitle() + QLatin1Char('|') + box->text();
-    box->button(QMessageBox::Ok)->click();
-    // Xvfb runs no window manager to hand the focus back to the window.
-    QTimer::singleShot(0, &Chart(), [] { Chart().activateWindow(); });
+    QStringList boxes;
+    for (const SeenBox& box : mBoxes->seen)
+        boxes << box.title + QLatin1Char('|') + box.text;
+    return boxes;
 }
 
 void TestRealInput::tabRaisesNoKeys_data()
@@ -206,7 +204,7 @@ void TestRealInput::tabRaisesNoKeys()
     QTRY_COMPARE(QApplication::focusWidget(), end);
     QCOMPARE(Codes(), codes);
     QCOMPARE(Fields(), fields);
-    QCOMPARE(mBoxes, QStringList());
+    QCOMPARE(Boxes(), QStringList());
 }
 
 void TestRealInput::aPressOnTheQBPaletteValidatesFirst()
@@ -215,11 +213,11 @@ void TestRealInput::aPressOnTheQBPaletteValidatesFirst()
     Keys({"End", "BackSpace", "BackSpace", "BackSpace", "3", "0", "0"});
     QCOMPARE(Chart().Text1->Text(), QStringLiteral("300"));
     const QStringList codes = Codes();
-    mBoxes.clear();
+    mBoxes->seen.clear();
 
     // Cell 9, blue: the right column, second row.
     ClickAt(Chart().picQBColors, {50, 40});
-    QTRY_COMPARE(mBoxes, QStringList{QStringLiteral("Pellomar|Enter an Integer between 0 and 255.")});
+    QTRY_COMPARE(Boxes(), QStringList{QStringLiteral("Pellomar|Enter an Integer between 0 and 255.")});
     QTRY_COMPARE(QApplication::focusWidget(), Chart().Text1);
     QCOMPARE(Chart().Text1->Text(), QStringLiteral("300"));
     QCOMPARE(Codes(), codes);
@@ -316,7 +314,7 @@ void TestRealInput::aPasteIsCutToTheFieldsLength()
     Click(box);
     Keys({"End", "BackSpace", "BackSpace", "BackSpace"});
     QCOMPARE(box->Text(), QString());
-    mBoxes.clear();
+    mBoxes->seen.clear();
     // The text box's own menu, and its Paste.
     ClickAt(box, box->rect().center(), 3);
     QTRY_VERIFY(QApplication::activePopupWidget());

@@ -2,6 +2,7 @@
 // driven by real X input: the press that ends a pick reaches the window
 // through its grab on the whole screen, shown or hidden.
 
+#include "MessageBoxes.h"
 #include "Patch.h"
 #include "ProgramFolder.h"
 #include "XInput.h"
@@ -15,7 +16,6 @@
 #include "winmm/Sound.h"
 
 #include <QCursor>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -40,14 +40,6 @@ int32_t SeenAt(QPoint at)
 {
     const QRgb rgb = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0);
     return Colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-QStringList Cues()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
 }
 
 // Another program holding the pointer grab, for as long as it lives or
@@ -87,17 +79,6 @@ private:
     bool mGrabbed = false;
     std::thread mLater;
 };
-
-// The hover face of a tool button shows once the pointer has moved onto the
-// resting face; a click on it is the button's.
-void ClickToolButton(forms::Image* resting)
-{
-    const QPoint centre = resting->mapToGlobal(resting->rect().center());
-    Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
-    Xdotool({"mousemove", QString::number(centre.x() + 1), QString::number(centre.y() + 1)});
-    QTest::qWait(300);
-    Xdotool({"click", "1"});
-}
 
 } // namespace
 
@@ -260,13 +241,13 @@ void TestScreenPick::aGrabHeldElsewhere()
     }
     if (letGoAfter >= 0) {
         QVERIFY(frmChartProbe(Chart()).Capturing());
-        QVERIFY(Cues().isEmpty());
+        QVERIFY(CuesAskedFor().isEmpty());
         ClickOnScreen(700, 900);
         QTRY_VERIFY(!frmChartProbe(Chart()).Capturing());
         QCOMPARE(Chart().lblSelColor->BackColor(), SeenAt({700, 900}));
     } else {
         QVERIFY(!frmChartProbe(Chart()).Capturing());
-        QCOMPARE(Cues(), QStringList{"BOING"});
+        QCOMPARE(CuesAskedFor(), QStringList{"BOING"});
         QCOMPARE(Chart().chkCapture->Value(), int(forms::vbUnchecked));
         QVERIFY(!frmMagnify::Get().Visible());
         QVERIFY(Chart().cursor().shape() != Qt::CrossCursor);

@@ -2,6 +2,7 @@
 // (trayer) of the test's own under the test's X server, and real X input
 // on the icon and its menu.
 
+#include "MessageBoxes.h"
 #include "Patch.h"
 #include "ProgramFolder.h"
 #include "XInput.h"
@@ -14,12 +15,9 @@
 #include "vb/App.h"
 #include "winmm/Sound.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -44,14 +42,6 @@ namespace {
 frmChart& Chart() { return frmChart::Get(); }
 
 int32_t Colour(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-
-QStringList Cues()
-{
-    QStringList cues;
-    for (const win32::SoundRequest& request : win32::SoundRequests())
-        cues << QFileInfo(request.soundName).completeBaseName();
-    return cues;
-}
 
 // The screen as another program sees it, from a connection of its own.
 QImage Screenshot()
@@ -282,15 +272,6 @@ bool BalloonShown()
     return false;
 }
 
-void ClickToolButton(forms::Image* resting)
-{
-    const QPoint centre = resting->mapToGlobal(resting->rect().center());
-    Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
-    Xdotool({"mousemove", QString::number(centre.x() + 1), QString::number(centre.y() + 1)});
-    QTest::qWait(300);
-    Xdotool({"click", "1"});
-}
-
 // Clicks an item of a menu that is up.
 void ChooseItem(QMenu& menu, QAction* item)
 {
@@ -368,19 +349,12 @@ void TestTray::cleanupTestCase()
 void TestTray::withoutATrayHostHideMeStaysInView()
 {
     win32::ClearSoundRequests();
-    QStringList seen;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen << box->windowTitle() + "|" + box->text() + "|" + Cues().join(',');
-        box->button(QMessageBox::Ok)->click();
-    });
-    closer.start(20);
+    BoxCloser boxes;
     ClickToolButton(Chart().imgHide);
-    QTRY_COMPARE(seen.size(), 1);
-    QCOMPARE(seen[0], QStringLiteral("Tintovane|There is no notification area on this desktop to hide in.|BOING"));
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Tintovane"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("There is no notification area on this desktop to hide in."));
+    QCOMPARE(boxes.seen[0].cuesBefore, QStringList{"BOING"});
     QVERIFY(Chart().Visible());
     QCOMPARE(gTrayOn, int16_t(0));
 
@@ -468,7 +442,7 @@ void TestTray::hideMeShowsTheBalloonThenAPlainIcon()
              qPrintable(QStringLiteral("%1x%2").arg(changed.width()).arg(changed.height())));
     QVERIFY2(shown->places.back().contains(changed), qPrintable(text(changed)));
     QVERIFY(inks.size() >= 3);
-    QVERIFY(Cues().isEmpty()); // no sound
+    QVERIFY(CuesAskedFor().isEmpty()); // no sound
     // The icon shows no tool tip.
     QVERIFY(TrayIconWidget()->toolTip().isEmpty());
 }
@@ -558,10 +532,10 @@ void TestTray::exitFromTheTrayMenuTakesTheIcon()
     QVERIFY(gTrayOn);
     win32::ClearSoundRequests();
     RightClickIcon([] { ChooseItem(*Chart().mnuTray, Chart().mnuTrayExit); });
-    QTRY_VERIFY2(!Chart().Loaded(), qPrintable(Cues().join(",") + QString::number(gTrayOn)));
+    QTRY_VERIFY2(!Chart().Loaded(), qPrintable(CuesAskedFor().join(",") + QString::number(gTrayOn)));
     QCOMPARE(gTrayOn, int16_t(0));
     QTRY_COMPARE(TrayIconWidget(), nullptr);
-    QCOMPARE(Cues(), (QStringList{"erase", "erase"}));
+    QCOMPARE(CuesAskedFor(), (QStringList{"erase", "erase"}));
     QVERIFY(QFile::exists(mDir.filePath("lastcolor.cps")));
 }
 

@@ -24,8 +24,9 @@ QStringList CuesAskedFor();
 
 class BoxCloser {
 public:
-    // `afterEach` runs once a box is closed: without a window manager nobody
-    // hands the activation back, so a test may do it there.
+    // `afterEach` runs once a box is answered, while the program still waits
+    // in it: it sees the state the box was shown over. Without a window
+    // manager nobody hands the activation back, so a test may do it there.
     explicit BoxCloser(std::function<void()> afterEach = {});
     QList<SeenBox> seen;
 
