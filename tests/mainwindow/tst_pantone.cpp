@@ -56,17 +56,26 @@ bool InOrderWithin(const QStringList& part, const QStringList& whole)
     return true;
 }
 
+struct LoadSeen {
+    QList<SeenBox> boxes;
+    QList<QStringList> namesListed; // under each box
+};
+
 // Fills the list again from the database `file`, closing every box shown.
-QList<Box> LoadFrom(const QString& file)
+LoadSeen LoadFrom(const QString& file)
 {
+    LoadSeen seen;
     auto other = std::make_unique<ado::Connection>();
     other->Open(QStringLiteral("Driver={MDBTools};DBQ=") + file + QStringLiteral(";"));
     std::swap(gConnection, other);
     Chart().cboPantone->Clear();
-    BoxCloser closer;
-    Chart().LoadPantoneCbo();
+    {
+        BoxCloser closer([&] { seen.namesListed << ListedNames(); });
+        Chart().LoadPantoneCbo();
+        seen.boxes = closer.seen;
+    }
     std::swap(gConnection, other);
-    return closer.boxes;
+    return seen;
 }
 
 } // namespace
@@ -251,7 +260,8 @@ void TestPantone::damagedDataPages()
     const QString file = mDir.filePath(QStringLiteral("damaged.mdb"));
     replaceFile(file.toStdString(), std::vector<uint8_t>(bytes.begin(), bytes.end()));
 
-    const QList<Box> boxes = LoadFrom(file);
+    const LoadSeen seen = LoadFrom(file);
+    const QList<SeenBox>& boxes = seen.boxes;
     const QStringList cues = CuesAskedFor();
     const QStringList kept = ListedNames();
     Chart().cboPantone->Clear();
@@ -269,7 +279,7 @@ void TestPantone::damagedDataPages()
     QCOMPARE(boxes[0].title, QStringLiteral("Tintovane"));
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
     // The names the driver gave stay, listed before the box.
-    QCOMPARE(boxes[0].namesListed, kept);
+    QCOMPARE(seen.namesListed, QList<QStringList>{kept});
     QVERIFY2(kept.size() > 2000 && kept.size() < 2800, qPrintable(QString::number(kept.size())));
     QVERIFY(InOrderWithin(kept, every));
     QVERIFY(!boxes[0].cuesBefore.contains(QStringLiteral("BOING")));
