@@ -10,6 +10,8 @@
 
 #include <QPalette>
 
+#include <utility>
+
 namespace {
 
 constexpr double Tw(double twips) { return twips / forms::TwipsPerPixel; }
@@ -18,10 +20,10 @@ constexpr double Px(double pixels) { return pixels * forms::TwipsPerPixel; }
 constexpr int32_t kFieldText = 0x00800000;
 constexpr int32_t kDarkBlue = 0x00800000;
 
-template <class Control>
-Control* Place(QWidget* container, double left, double top, double width, double height)
+template <class Control, class... Settings>
+Control* Place(QWidget* container, double left, double top, double width, double height, Settings&&... settings)
 {
-    auto* control = new Control(container);
+    auto* control = new Control(container, std::forward<Settings>(settings)...);
     control->Move(left, top, width, height);
     return control;
 }
@@ -238,8 +240,9 @@ void frmChart::CreateViewerControls()
 {
     Drive = Place<forms::DriveListBox>(this, Tw(60), Tw(45), Tw(1860), Tw(315));
     Folder = Place<forms::DirListBox>(this, Tw(60), Tw(360), Tw(1860), Tw(1890));
-    FileList = Place<forms::FileListBox>(this, Tw(45), Tw(2235), Tw(1875), Tw(1845));
-    FileList->SetPattern(QStringLiteral("*.jpg;*.bmp;*.gif"));
+    // Made with its pattern, so that the files are listed once.
+    FileList = Place<forms::FileListBox>(this, Tw(45), Tw(2235), Tw(1875), Tw(1845),
+                                         QStringLiteral("*.jpg;*.bmp;*.gif"));
     for (QWidget* list : std::initializer_list<QWidget*>{Drive, Folder, FileList})
         SetListColours(list);
     cd2 = new forms::CommonDialog(this);
