@@ -11,6 +11,8 @@
 
 #include <QPalette>
 
+#include <utility>
+
 namespace {
 
 using forms::Place;
@@ -233,8 +235,9 @@ void frmChart::CreateViewerControls()
 {
     Drive = Place<forms::DriveListBox>(this, Tw(60), Tw(45), Tw(1860), Tw(315));
     Folder = Place<forms::DirListBox>(this, Tw(60), Tw(360), Tw(1860), Tw(1890));
-    FileList = Place<forms::FileListBox>(this, Tw(45), Tw(2235), Tw(1875), Tw(1845));
-    FileList->SetPattern(QStringLiteral("*.jpg;*.bmp;*.gif"));
+    // Made with its pattern, so that the files are listed once.
+    FileList = Place<forms::FileListBox>(this, Tw(45), Tw(2235), Tw(1875), Tw(1845),
+                                         QStringLiteral("*.jpg;*.bmp;*.gif"));
     for (QWidget* list : std::initializer_list<QWidget*>{Drive, Folder, FileList})
         SetListColours(list);
     cd2 = new forms::CommonDialog(this);

@@ -76,7 +76,15 @@ QByteArray DriveFolder(const QString& path)
 }
 
 // The folder's subfolders that are not hidden (a link to a folder counts).
-QList<QByteArray> Subfolders(const QByteArray& folder) { return FolderNames(folder, S_IFDIR); }
+QList<QByteArray> Subfolders(const QByteArray& folder)
+{
+    const PackedNames found = FolderNames(folder).folders;
+    QList<QByteArray> names;
+    names.reserve(found.size());
+    for (qsizetype i = 0; i < found.size(); ++i)
+        names.append(found[i].toByteArray());
+    return names;
+}
 
 } // namespace
 
@@ -84,6 +92,8 @@ DirListBox::DirListBox(QWidget* container)
     : QListWidget(container)
     , FocusControl(this)
 {
+    // Laid out from the first entry's size: a folder of many subfolders shows at once.
+    setUniformItemSizes(true);
     open(QFile::encodeName(QDir::currentPath()));
 }
 

@@ -13,8 +13,9 @@ class FileListBox : public QListWidget, public FocusControl {
     Q_OBJECT
 
 public:
-    // Starts at the process's current folder, with every file listed.
-    explicit FileListBox(QWidget* container);
+    // Starts at the process's current folder, listing the files that match
+    // `pattern` (see Pattern).
+    explicit FileListBox(QWidget* container, const QString& pattern = QStringLiteral("*.*"));
 
     // Setting a folder that does not exist raises error 76.
     QString Path() const { return mPath; }
@@ -56,7 +57,7 @@ private:
 
     QString mPath;
     QByteArray mNativePath;
-    QString mPattern = QStringLiteral("*.*");
+    QString mPattern;
 };
 
 } // namespace forms

@@ -103,6 +103,10 @@ class TestLists : public QObject {
 private slots:
     void fileListMatchesThePattern_data();
     void fileListMatchesThePattern();
+    void patternsMatchAsTheShellMatches_data();
+    void patternsMatchAsTheShellMatches();
+    void filesSortByTheirLoweredText();
+    void listsSeeTheirFolderChangedInOneTurn();
     void fileListIndexRaisesClick();
     void fileListUserClickRaisesClick();
     void fileListPathChange();
@@ -169,6 +173,94 @@ void TestLists::fileListMatchesThePattern()
     QCOMPARE(list.FileName(), QString());
     QCOMPARE(patternChanges, 1);
     QCOMPARE(clicks, 0);
+}
+
+void TestLists::patternsMatchAsTheShellMatches_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("files");
+    const QString cafe = QStringLiteral("caf\u00e9.gif");
+    QTest::newRow("a suffix, any case") << "*.gif" << QStringList{"a.gif", "ab.GIF", "Cafe.gif", cafe};
+    QTest::newRow("a star each side") << "*b*" << QStringList{"ab.GIF", "b.gif.txt"};
+    QTest::newRow("stars that go back") << "*a*e*" << QStringList{"Cafe.gif"};
+    QTest::newRow("a star before the end") << "*.GIF.*" << QStringList{"b.gif.txt"};
+    QTest::newRow("no star") << "noext" << QStringList{"noext"};
+    QTest::newRow("one character") << "?.gif" << QStringList{"a.gif"};
+    QTest::newRow("two stars, a character") << "**.jpeg;x?jpeg" << QStringList{"x.jpeg"};
+    QTest::newRow("brackets") << "[ab]*.gif" << QStringList{"a.gif", "ab.GIF"};
+    QTest::newRow("a name that is not ASCII") << "caf*.gif" << QStringList{"Cafe.gif", cafe};
+    QTest::newRow("every name") << "*"
+                                << QStringList{"a.gif", "ab.GIF", "b.gif.txt", "Cafe.gif", cafe, "noext", "x.jpeg"};
+}
+
+void TestLists::patternsMatchAsTheShellMatches()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, files);
+    QTemporaryDir dir;
+    for (const char* name : {"a.gif", "ab.GIF", "b.gif.txt", "Cafe.gif", "caf\u00e9.gif", "noext", "x.jpeg"}) {
+        QFile made(dir.filePath(QString::fromUtf8(name)));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+    }
+    forms::Form form;
+    forms::FileListBox list(&form, pattern);
+    list.SetPath(dir.path());
+
+    QCOMPARE(Entries(list), files);
+}
+
+// By the names' text lowered, UTF-16 unit by unit, then by their bytes.
+void TestLists::filesSortByTheirLoweredText()
+{
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    // U+1F600 is two UTF-16 units below U+FF41; \xfe and \xff both show as U+FFFD.
+    const QList<QByteArray> sorted{
+        "A.gif",    "a.gif",   "b.gif", "Z.gif", "\xc3\x84.gif", "\xf0\x9f\x98\x80.gif", "\xef\xbd\x81.gif",
+        "\xfe.gif", "\xff.gif"};
+    // Removed here: QTemporaryDir finds no file by a name that is not UTF-8.
+    const auto cleanUp = qScopeGuard([&] {
+        for (const QByteArray& name : sorted)
+            ::unlink((root + '/' + name).constData());
+    });
+    for (qsizetype i = sorted.size() - 1; i >= 0; --i)
+        QVERIFY(::close(::open((root + '/' + sorted[i]).constData(), O_WRONLY | O_CREAT, 0600)) == 0);
+    forms::Form form;
+    forms::FileListBox files(&form);
+    files.SetNativePath(root);
+
+    QCOMPARE(files.ListCount(), sorted.size());
+    for (int i = 0; i < sorted.size(); ++i) {
+        QCOMPARE(files.NativeFilePath(i), root + '/' + sorted[i]);
+        QCOMPARE(files.List(i), QString::fromUtf8(sorted[i]));
+    }
+}
+
+// Both lists show what the folder holds when they read it, also when it
+// changed after the other list read it in the same turn of the event loop.
+void TestLists::listsSeeTheirFolderChangedInOneTurn()
+{
+    Tree tree;
+    // The tree's last change in a clock tick before the lists read it.
+    QTest::qWait(20);
+    forms::Form form;
+    forms::DirListBox folders(&form);
+    forms::FileListBox files(&form, QStringLiteral("*.gif"));
+    folders.SetPath(tree.path());
+
+    QVERIFY(QFile(tree.path(QStringLiteral("a.gif"))).remove());
+    QFile made(tree.path(QStringLiteral("new.gif")));
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    files.SetPath(tree.path());
+    QCOMPARE(Entries(files), QStringList{"new.gif"});
+
+    QVERIFY(QDir(tree.path()).mkdir(QStringLiteral("Sub3")));
+    files.SetPattern(QStringLiteral("*.*"));
+    folders.SetPath(tree.path(QStringLiteral("sub1")));
+    folders.SetPath(tree.path());
+    QCOMPARE(folders.ListCount(), 3);
+    QCOMPARE(folders.List(2), tree.path(QStringLiteral("Sub3")));
+    QCOMPARE(Entries(files), (QStringList{"B.JPG", "c.Jpg", "D.bmp", "e.txt", "new.gif", "readme"}));
 }
 
 void TestLists::fileListIndexRaisesClick()
