@@ -37,6 +37,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,12 +263,9 @@ class GoalReporter : public bench::MedianReporter {
 public:
     void Finalize() override
     {
-        const auto ms = [this](const char* name) {
-            const auto it = Microseconds().find(name);
-            return it == Microseconds().end() ? -1.0 : it->second;
-        };
+        const auto ms = [this](const char* name) { return Time(name); };
         const double listing = ms("BM_OneListing/files:100000");
-        if (listing <= 0)
+        if (!(listing > 0))
             return;
         std::printf("one listing of 100,000 names              %7.1f ms\n", listing);
         const double goal = BigFolderGoalTimesListing * listing;
@@ -282,9 +280,9 @@ public:
 private:
     static void Compare(const char* what, double big, double none, double goalMs)
     {
-        if (big < 0 || none < 0)
-            return;
         const double extra = big - none;
+        if (std::isnan(extra))
+            return;
         std::printf("%-42s %7.1f ms (goal %.1f ms): %s\n", what, extra, goalMs,
                     extra <= goalMs ? "goal met" : "GOAL NOT MET");
     }
@@ -299,11 +297,6 @@ int main(int argc, char** argv)
     // Made before any timing starts.
     for (const int files : {10000, 100000})
         FolderOf(files);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv, reporter);
 }
