@@ -16,15 +16,6 @@ namespace forms {
 
 namespace {
 
-// Asked for a format it builds in (PNG, BMP), Qt's detection loads every
-// image plugin to ask each of them; a reader of the named format alone does not.
-void ReadAsNamed(QImageReader& reader, const QString& path)
-{
-    reader.setFileName(path);
-    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-}
-
 // The metafile in `file`, if it is one; a null image otherwise. A file larger
 // than a bitmap may be is not read.
 QImage ReadMetafile(PictureFile& file)
@@ -40,11 +31,9 @@ QImage ReadMetafile(PictureFile& file)
 // not every decoder (GIF's) keeps to that limit.
 bool Oversized(QSize size) { return size.isValid() && qint64(size.width()) * size.height() * 4 > kLargestPictureBytes; }
 
-// The reader's picture, or a null one when its header is oversized.
-QImage ReadBounded(QImageReader& reader) { return Oversized(reader.size()) ? QImage() : reader.read(); }
-
-// The same from `file`, read on past the header only as far as the picture
-// its header describes may take.
+// The reader's picture from `file`, or a null one when its header is
+// oversized; read on past the header only as far as the picture its header
+// describes may take.
 QImage ReadBounded(QImageReader& reader, PictureFile& file)
 {
     const QSize size = reader.size();
@@ -79,21 +68,23 @@ QImage ReadOpenedPicture(PictureFile& file, const QString& name)
 
 QImage ReadPicture(const QString& path)
 {
-    QImageReader named;
-    ReadAsNamed(named, path);
-    QImage picture = ReadBounded(named);
-    if (picture.isNull()) {
-        QImageReader detected(path);
-        picture = ReadBounded(detected);
+    try {
+        return LoadPicture(path);
+    } catch (const vb::Error&) {
+        return {};
     }
-    return picture;
 }
 
 QSize ReadPictureSize(const QString& path)
 {
-    QImageReader named;
-    ReadAsNamed(named, path);
-    return named.size();
+    try {
+        const std::unique_ptr<PictureFile> file = PictureFile::Open(path);
+        QImageReader named(file.get(), QFileInfo(path).suffix().toLower().toLatin1());
+        named.setAutoDetectImageFormat(false);
+        return named.size();
+    } catch (const vb::Error&) {
+        return {};
+    }
 }
 
 QImage LoadPictureAt(const QByteArray& nativePath)
@@ -108,10 +99,8 @@ QImage LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    if (!path.startsWith(QLatin1Char(':')))
-        return LoadPictureAt(QFile::encodeName(path));
-    PictureFile builtIn(path);
-    return ReadOpenedPicture(builtIn, path);
+    const std::unique_ptr<PictureFile> file = PictureFile::Open(path);
+    return ReadOpenedPicture(*file, path);
 }
 
 void SavePicture(const QImage& picture, const QString& path)

@@ -26,8 +26,8 @@ QImage LoadPicture(const QString& path = {});
 // need not be UTF-8 (a name a file list shows with replaced bytes).
 QImage LoadPictureAt(const QByteArray& nativePath);
 
-// The picture in the file at `path`, read as the format its suffix names and
-// failing that as its content shows; a null image when it cannot be read.
+// The picture in the file at `path` as LoadPicture reads it; a null image
+// when it cannot be read.
 QImage ReadPicture(const QString& path);
 // The size in the header of the file at `path`, read as the format its suffix
 // names; an invalid size when it cannot be read so.

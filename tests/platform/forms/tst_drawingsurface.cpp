@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 using forms::DrawingSurface;
 
@@ -103,6 +104,7 @@ private slots:
     void loadPicture();
     void loadPictureErrors_data();
     void loadPictureErrors();
+    void aFifoInAPicturesPlaceIsAnInvalidPicture();
     void aFileThatMayNotBeReadIsPermissionDenied();
     void aMetafileIsPlayed();
 };
@@ -779,6 +781,23 @@ void TestDrawingSurface::loadPictureErrors()
     } catch (const vb::Error& raised) {
         QCOMPARE(raised.number(), error);
     }
+}
+
+void TestDrawingSurface::aFifoInAPicturesPlaceIsAnInvalidPicture()
+{
+    // Read as a damaged picture, never waited on for a writer; its size is
+    // none.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    try {
+        forms::LoadPicture(path);
+        QFAIL("no error raised");
+    } catch (const vb::Error& raised) {
+        QCOMPARE(raised.number(), int(vb::ErrInvalidPicture));
+    }
+    QVERIFY(!forms::ReadPictureSize(path).isValid());
+    QVERIFY(forms::ReadPicture(path).isNull());
 }
 
 void TestDrawingSurface::aFileThatMayNotBeReadIsPermissionDenied()
