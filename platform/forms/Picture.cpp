@@ -43,7 +43,17 @@ QImage ReadBounded(QImageReader& reader, PictureFile& file)
         file.AdmitPicture(size);
     else
         file.Admit(PictureFile::kHeaderBytes + kLargestPictureBytes);
-    return reader.read();
+    return ReadFilled(reader);
+}
+
+// Whether `device` holds a Windows bitmap, which only the BMP reader reads:
+// asked of its start, wherever a reader has read to.
+bool IsBitmap(QIODevice& device)
+{
+    const qint64 at = device.pos();
+    const bool bitmap = device.seek(0) && device.peek(2) == "BM";
+    device.seek(at);
+    return bitmap;
 }
 
 // The picture in `file`: read as the format its `name` gives, then as its
@@ -65,6 +75,22 @@ QImage ReadOpenedPicture(PictureFile& file, const QString& name)
 }
 
 } // namespace
+
+QImage ReadFilled(QImageReader& reader)
+{
+    QImage picture;
+    const QSize size = reader.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    const bool admitted = size.isValid() && !Oversized(size)
+        && (limit == 0 || qint64(size.width()) * size.height() * 4 <= limit);
+    if (admitted && reader.device() && IsBitmap(*reader.device())) {
+        picture = QImage(size, reader.imageFormat());
+        picture.fill(0);
+    }
+    if (!reader.read(&picture))
+        return {};
+    return picture;
+}
 
 QImage ReadPicture(const QString& path)
 {

@@ -4,6 +4,7 @@
 #include "win32/Ole.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 namespace forms {
@@ -32,6 +33,13 @@ QImage ReadPicture(const QString& path);
 // The size in the header of the file at `path`, read as the format its suffix
 // names; an invalid size when it cannot be read so.
 QSize ReadPictureSize(const QString& path);
+
+// The reader's picture, or a null one. Qt's BMP reader writes only the
+// pixels its file holds: the rows past a cut, or those an RLE picture skips,
+// would keep what the memory held before. It reads into a picture of the
+// size and format it reads, so it is given one whose pixels are all 0
+// (black, or the first colour of its table).
+QImage ReadFilled(QImageReader& reader);
 
 // Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
 // aside and replaces the old one only once wholly written; on failure the
