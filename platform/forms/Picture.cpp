@@ -56,6 +56,61 @@ bool IsBitmap(QIODevice& device)
     return bitmap;
 }
 
+// The bytes of `gif` with its first image's own colour table made the
+// screen's, when it has one and the screen has a table too; empty when not.
+// Qt's GIF reader fills the screen around such an image from the image's
+// table before it has read it, with whatever that memory held; with the
+// table as the screen's, it fills from the table as read. Only the first
+// image is ever read, so the other images' colours do not matter.
+QByteArray WithFirstTableGlobal(const QByteArray& gif)
+{
+    constexpr qsizetype ScreenEnd = 13, DescriptorBytes = 10;
+    constexpr uchar HasTable = 0x80, TableSize = 0x07;
+    if (gif.size() < ScreenEnd || !(uchar(gif[10]) & HasTable))
+        return {};
+    const auto tableBytes = [](uchar flags) { return qsizetype(3) << ((flags & TableSize) + 1); };
+    const qsizetype screenTableEnd = ScreenEnd + tableBytes(uchar(gif[10]));
+    // Past the extensions, each a label and blocks that end with an empty one.
+    qsizetype at = screenTableEnd;
+    while (at + 1 < gif.size() && gif[at] == '!') {
+        at += 2;
+        while (at < gif.size() && gif[at] != 0)
+            at += 1 + uchar(gif[at]);
+        ++at;
+    }
+    if (at + DescriptorBytes > gif.size() || gif[at] != ',')
+        return {};
+    const uchar imageFlags = uchar(gif[at + DescriptorBytes - 1]);
+    if (!(imageFlags & HasTable))
+        return {};
+    const qsizetype imageTable = at + DescriptorBytes;
+    QByteArray table = gif.mid(imageTable, tableBytes(imageFlags));
+    table.resize(tableBytes(imageFlags), '\0');
+
+    QByteArray moved = gif.left(10);
+    moved += char((uchar(gif[10]) & ~TableSize) | (imageFlags & TableSize));
+    moved += gif.mid(11, 2) + table + gif.mid(screenTableEnd, imageTable - 1 - screenTableEnd);
+    moved += char(imageFlags & ~(HasTable | TableSize));
+    moved += gif.mid(imageTable + tableBytes(imageFlags));
+    return moved;
+}
+
+// The GIF `reader` reads as WithFirstTableGlobal gives it, its device read to
+// the end and left where it was; empty when it is no such GIF. The GIF
+// reader, once chosen, reads a file whatever its first bytes say.
+QByteArray WithFirstTableGlobal(QImageReader& reader)
+{
+    QIODevice* device = reader.device();
+    if (reader.format() != "gif" || !device)
+        return {};
+    const qint64 at = device->pos();
+    QByteArray gif;
+    if (device->seek(0))
+        gif = WithFirstTableGlobal(device->readAll());
+    device->seek(at);
+    return gif;
+}
+
 // The picture in `file`: read as the format its `name` gives, then as its
 // content shows, then as a metafile; raises 481 (Invalid picture).
 QImage ReadOpenedPicture(PictureFile& file, const QString& name)
@@ -78,6 +133,16 @@ QImage ReadOpenedPicture(PictureFile& file, const QString& name)
 
 QImage ReadFilled(QImageReader& reader)
 {
+    if (const QByteArray gif = WithFirstTableGlobal(reader); !gif.isEmpty()) {
+        QBuffer bytes;
+        bytes.setData(gif);
+        bytes.open(QIODevice::ReadOnly);
+        QImageReader moved(&bytes, reader.format());
+        moved.setAutoDetectImageFormat(reader.autoDetectImageFormat());
+        moved.setScaledSize(reader.scaledSize());
+        moved.setQuality(reader.quality());
+        return moved.read();
+    }
     QImage picture;
     const QSize size = reader.size();
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;

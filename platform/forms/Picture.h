@@ -34,11 +34,13 @@ QImage ReadPicture(const QString& path);
 // names; an invalid size when it cannot be read so.
 QSize ReadPictureSize(const QString& path);
 
-// The reader's picture, or a null one. Qt's BMP reader writes only the
-// pixels its file holds: the rows past a cut, or those an RLE picture skips,
-// would keep what the memory held before. It reads into a picture of the
-// size and format it reads, so it is given one whose pixels are all 0
-// (black, or the first colour of its table).
+// The reader's picture, or a null one, with no pixel left as the memory
+// held it. Qt's BMP reader writes only the pixels its file holds (not the
+// rows past a cut, nor those an RLE picture skips) into the picture it is
+// given, so it is given one of the size and format it reads with every pixel
+// 0 (black, or the first colour of its table). Its GIF reader fills the
+// screen around a first image with a colour table of its own from that
+// table before it has read it, so it is given the table as the screen's.
 QImage ReadFilled(QImageReader& reader);
 
 // Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written

@@ -14,6 +14,7 @@
 #include "vb/Error.h"
 
 #include <QImageReader>
+#include <QPainter>
 
 #include <sanitizer/allocator_interface.h>
 
@@ -56,6 +57,17 @@ void FillAllocation(const volatile void* memory, size_t bytes)
 // The hooks go in as a pair.
 void KeepFreed(const volatile void*) { }
 
+// The picture laid over a back colour, as the viewer shows it.
+QImage Shown(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(qRgb(0x80, 0x80, 0x80));
+    QPainter(&shown).drawImage(0, 0, picture);
+    return shown;
+}
+
 struct Read {
     int error = 0;
     QImage shown;
@@ -66,7 +78,7 @@ Read ReadWithMemoryOf(int fill, const QString& path)
     Read read;
     gFill = fill;
     try {
-        read.shown = forms::LoadPicture(path).convertToFormat(QImage::Format_RGB32);
+        read.shown = Shown(forms::LoadPicture(path));
         forms::ReadPictureSize(path);
     } catch (const vb::Error& e) {
         read.error = e.number();
