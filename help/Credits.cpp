@@ -1,6 +1,7 @@
 #include "Credits.h"
 
 #include "vb/Numbers.h"
+#include "vb/RegularFile.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -28,8 +29,8 @@ bool ReadCutLine(QTextStream& in, QString& line)
 QStringList ReadCredits(const QString& path)
 {
     QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (vb::OpenRegularFile(file, path, QIODevice::Text) != vb::FileOpening::Opened)
         return lines;
     QTextStream in(&file);
     QString line;

@@ -1,6 +1,7 @@
 #include "ScaledPicture.h"
 
 #include "Thumbnails.h"
+#include "forms/Picture.h"
 #include "forms/PictureFile.h"
 #include "vb/Error.h"
 
@@ -61,7 +62,7 @@ ScaledPicture LoadScaledPicture(const QByteArray& path, QSize box)
         // a picture this small does not show.
         reader.setQuality(25);
     }
-    ScaledPicture result{reader.read(), size};
+    ScaledPicture result{forms::ReadFilled(reader), size};
     if (result.picture.isNull())
         vb::Raise(vb::ErrInvalidPicture);
     return result;

@@ -1,7 +1,8 @@
 #include "DatabaseFile.h"
 
+#include "vb/RegularFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace ado {
 
@@ -86,14 +87,15 @@ bool HasAccessSignature(const QByteArray& header)
 
 QString DatabaseFileProblem(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("The file does not exist.");
-    if (!info.isFile())
-        return QStringLiteral("The path names a folder, not a file.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+    QFile file;
+    switch (vb::OpenRegularFile(file, path)) {
+    case vb::FileOpening::Opened: break;
+    case vb::FileOpening::Missing: return QStringLiteral("The file does not exist.");
+    case vb::FileOpening::Folder: return QStringLiteral("The path names a folder, not a file.");
+    case vb::FileOpening::NotAFile: return QStringLiteral("The file cannot be read: it is not a regular file.");
+    case vb::FileOpening::Denied: return QStringLiteral("The file cannot be read: Permission denied.");
+    case vb::FileOpening::Failed: return QStringLiteral("The file cannot be read.");
+    }
     const qint64 size = file.size();
     if (size == 0)
         return QStringLiteral("The file is empty.");

@@ -1,9 +1,9 @@
 #include "MousePointer.h"
 
 #include "Picture.h"
+#include "PictureFile.h"
 #include "vb/Error.h"
 
-#include <QFile>
 #include <QPixmap>
 #include <QWidget>
 #include <QtEndian>
@@ -35,10 +35,7 @@ constexpr int HeaderBytes = 6 + 16;
 
 QPoint HotSpot(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        vb::Raise(vb::ErrPathFileAccess);
-    const QByteArray header = file.read(HeaderBytes);
+    const QByteArray header = PictureFile::Open(path)->read(HeaderBytes);
     const auto word = [&header](int offset) { return qFromLittleEndian<quint16>(header.constData() + offset); };
     if (header.size() < HeaderBytes || word(2) != CursorType)
         vb::Raise(vb::ErrInvalidPicture);

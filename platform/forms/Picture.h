@@ -4,6 +4,7 @@
 #include "win32/Ole.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 namespace forms {
@@ -26,12 +27,21 @@ QImage LoadPicture(const QString& path = {});
 // need not be UTF-8 (a name a file list shows with replaced bytes).
 QImage LoadPictureAt(const QByteArray& nativePath);
 
-// The picture in the file at `path`, read as the format its suffix names and
-// failing that as its content shows; a null image when it cannot be read.
+// The picture in the file at `path` as LoadPicture reads it; a null image
+// when it cannot be read.
 QImage ReadPicture(const QString& path);
 // The size in the header of the file at `path`, read as the format its suffix
 // names; an invalid size when it cannot be read so.
 QSize ReadPictureSize(const QString& path);
+
+// The reader's picture, or a null one, with no pixel left as the memory
+// held it. Qt's BMP reader writes only the pixels its file holds (not the
+// rows past a cut, nor those an RLE picture skips) into the picture it is
+// given, so it is given one of the size and format it reads with every pixel
+// 0 (black, or the first colour of its table). Its GIF reader fills the
+// screen around a first image with a colour table of its own from that
+// table before it has read it, so it is given the table as the screen's.
+QImage ReadFilled(QImageReader& reader);
 
 // Saves `picture` as a Windows bitmap, 24 bits a pixel. The file is written
 // aside and replaces the old one only once wholly written; on failure the

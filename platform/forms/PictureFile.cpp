@@ -1,13 +1,10 @@
 #include "PictureFile.h"
 
 #include "vb/Error.h"
+#include "vb/RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace forms {
 
@@ -25,18 +22,15 @@ double ThreadSeconds()
 PictureFile::PictureFile(const QByteArray& nativePath)
     : mOpened(ThreadSeconds())
 {
-    struct stat file;
-    if (::stat(nativePath.constData(), &file) != 0 || !S_ISREG(file.st_mode))
-        vb::Raise(vb::ErrFileNotFound);
-    // Asked of the file itself: access() answers for the real user, who may
-    // have rights that this process does not.
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        vb::Raise(errno == EACCES || errno == EPERM ? vb::ErrPermissionDenied : vb::ErrInvalidPicture);
-    // Unbuffered, the position is that of the data read.
-    if (!open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        vb::Raise(vb::ErrInvalidPicture);
+    // Unbuffered, the position is that of the data read. Asked of the file
+    // itself, the rights are this process's, not the real user's.
+    switch (vb::OpenRegularFile(*this, nativePath, QIODevice::Unbuffered)) {
+    case vb::FileOpening::Opened: break;
+    case vb::FileOpening::Missing:
+    case vb::FileOpening::Folder: vb::Raise(vb::ErrFileNotFound);
+    case vb::FileOpening::Denied: vb::Raise(vb::ErrPermissionDenied);
+    case vb::FileOpening::NotAFile:
+    case vb::FileOpening::Failed: vb::Raise(vb::ErrInvalidPicture);
     }
     mBytes = QFile::size();
 }
@@ -48,6 +42,13 @@ PictureFile::PictureFile(const QString& builtInPath)
     if (!open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         vb::Raise(vb::ErrFileNotFound);
     mBytes = QFile::size();
+}
+
+std::unique_ptr<PictureFile> PictureFile::Open(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return std::make_unique<PictureFile>(path);
+    return std::make_unique<PictureFile>(QFile::encodeName(path));
 }
 
 void PictureFile::AdmitPicture(QSize size) { Admit(kHeaderBytes + 4 * qint64(size.width()) * size.height()); }

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <limits>
+#include <memory>
 
 namespace forms {
 
@@ -18,13 +19,17 @@ public:
     static constexpr qint64 kHeaderBytes = 16 << 20;
 
     // Opens the file at `nativePath`, whose bytes need not be UTF-8. Raises
-    // error 53 (File not found) when there is no such regular file, 70
-    // (Permission denied) when it may not be read and 481 (Invalid picture)
-    // when it cannot be opened.
+    // error 53 (File not found) when there is no such file or a folder has
+    // its name, 70 (Permission denied) when it may not be read and 481
+    // (Invalid picture) when it cannot be opened or is no regular file (a
+    // FIFO, a device or a socket, which is never waited on).
     explicit PictureFile(const QByteArray& nativePath);
     // Opens a picture built into the program (a path that starts with ":");
     // raises error 53 when there is none of that name.
     explicit PictureFile(const QString& builtInPath);
+    // The file at `path`, or the picture built into the program when `path`
+    // starts with ":"; raises the errors above.
+    static std::unique_ptr<PictureFile> Open(const QString& path);
 
     // Reads on to the end of a picture of `size` after the header: its pixels
     // uncompressed at four bytes each, more than any compressed picture needs.

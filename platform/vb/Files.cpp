@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "FileAside.h"
+#include "RegularFile.h"
 #include "Strings.h"
 
 #include <QFile>
@@ -83,10 +84,11 @@ void Open(const QString& path, OpenMode mode, int fileNumber)
 
     OpenFile file;
     if (mode == OpenMode::Input) {
-        if (!QFile::exists(path))
+        file.input = std::make_unique<QFile>();
+        const FileOpening opening = OpenRegularFile(*file.input, path);
+        if (opening == FileOpening::Missing)
             Raise(ErrFileNotFound);
-        file.input = std::make_unique<QFile>(path);
-        if (!file.input->open(QIODevice::ReadOnly))
+        if (opening != FileOpening::Opened)
             Raise(ErrPathFileAccess);
     } else {
         file.output = std::make_unique<FileAside>(path);

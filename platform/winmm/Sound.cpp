@@ -1,6 +1,7 @@
 #include "Sound.h"
 
 #include "CuePlayer.h"
+#include "vb/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,8 +76,8 @@ bool IsSupportedFormat(const QByteArray& fmt)
 
 bool IsPlayableWav(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (vb::OpenRegularFile(file, path) != vb::FileOpening::Opened)
         return false;
     const QByteArray bytes = file.read(1 << 22);
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")

@@ -4,7 +4,9 @@
 // picks the name's suffix among those the lists and the Open dialog lead to. The allocation limit is
 // lower than the program's: a header of a few bytes may ask for the whole
 // limit, and filling 700 MiB under the sanitizers takes longer than a run's
-// time (tests/mainwindow/tst_viewer opens the large pictures).
+// time (tests/mainwindow/tst_viewer opens the large pictures). Each input is
+// read twice, with every allocation filled with other bytes: a picture that
+// shows memory its file does not set differs between the two.
 
 #include "FuzzFile.h"
 
@@ -12,8 +14,15 @@
 #include "vb/Error.h"
 
 #include <QImageReader>
+#include <QPainter>
+
+#include <sanitizer/allocator_interface.h>
 
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -31,11 +40,62 @@ const QString& PathWith(size_t suffix)
     return files[suffix].path;
 }
 
+// What every allocation is filled with, while a read is under test.
+std::atomic<int> gFill{-1};
+
+// The sanitizer maps larger blocks afresh, always zeros, and clears a
+// calloc's only when it takes it from its pools: a larger block is left as
+// it is, or calloc would hand out the fill.
+constexpr size_t kLargestFilled = 64 << 10;
+
+void FillAllocation(const volatile void* memory, size_t bytes)
+{
+    if (const int fill = gFill.load(std::memory_order_relaxed); fill >= 0 && bytes <= kLargestFilled)
+        memset(const_cast<void*>(memory), fill, bytes);
+}
+
+// The hooks go in as a pair.
+void KeepFreed(const volatile void*) { }
+
+// The picture laid over a back colour, as the viewer shows it.
+QImage Shown(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(qRgb(0x80, 0x80, 0x80));
+    QPainter(&shown).drawImage(0, 0, picture);
+    return shown;
+}
+
+struct Read {
+    int error = 0;
+    QImage shown;
+};
+
+Read ReadWithMemoryOf(int fill, const QString& path)
+{
+    Read read;
+    gFill = fill;
+    try {
+        read.shown = Shown(forms::LoadPicture(path));
+        forms::ReadPictureSize(path);
+    } catch (const vb::Error& e) {
+        read.error = e.number();
+    }
+    gFill = -1;
+    return read;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     QImageReader::setAllocationLimit(forms::kPictureLimitMiB / 16);
+    if (!__sanitizer_install_malloc_and_free_hooks(FillAllocation, KeepFreed)) {
+        std::fprintf(stderr, "the allocation hooks could not be installed\n");
+        std::abort();
+    }
     return 0;
 }
 
@@ -45,10 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QString& path = PathWith(data[0] % kSuffixes.size());
     WriteFuzzFile(path, data + 1, size - 1);
-    try {
-        const QImage shown = forms::LoadPicture(path).convertToFormat(QImage::Format_RGB32);
-        forms::ReadPictureSize(path);
-    } catch (const vb::Error&) {
+    const Read zeros = ReadWithMemoryOf(0x00, path);
+    const Read ones = ReadWithMemoryOf(0xFF, path);
+    if (zeros.error != ones.error || zeros.shown != ones.shown) {
+        std::fprintf(stderr, "the picture shows memory its file does not set\n");
+        std::abort();
     }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
@@ -128,8 +130,12 @@ void TestCredits::aMissingFileIsAnEmptyList()
 {
     QTemporaryDir dir;
     QVERIFY(credits::ReadCredits(dir.filePath(QStringLiteral("credits.txt"))).isEmpty());
-    // A folder in the file's place cannot be read either.
+    // A folder in the file's place cannot be read either, nor a FIFO, which
+    // is not waited on for a writer.
     QVERIFY(credits::ReadCredits(dir.path()).isEmpty());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(credits::ReadCredits(fifo).isEmpty());
 }
 
 void TestCredits::aHugeLineIsCut()

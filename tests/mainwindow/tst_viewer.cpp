@@ -142,6 +142,8 @@ private slots:
     void moreFilesThanTheStripsBarCounts();
     void anUnreadablePictureKeepsTheShownOne();
     void aPictureThatMayNotBeReadSaysSo();
+    void aCutBitmapShowsOnlyWhatItHolds_data();
+    void aCutBitmapShowsOnlyWhatItHolds();
     void aMissingBackgroundKeepsTheOneShown();
     void aVanishedFolderIsTheDriveError();
     void aVanishedLastPlaceFallsBackToTheProgramFolder_data();
@@ -608,6 +610,89 @@ void TestViewer::aPictureThatMayNotBeReadSaysSo()
     QCOMPARE(boxes.seen[0].text, QStringLiteral("Cannot show 'locked.jpg': Permission denied."));
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes.seen[0].cuesBefore, QStringList{"BOING"});
+}
+
+void TestViewer::aCutBitmapShowsOnlyWhatItHolds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rowsHeld"); // whole rows in the file, from the bottom
+    QTest::addColumn<int>("pixelsHeld"); // of the row the file ends in
+    QTest::addColumn<QRgb>("missing"); // what the rows past the cut show
+    // 400 x 300 at 3 bytes a pixel: 16 rows in 20,000 bytes after the
+    // header; a row read in part is not shown.
+    QTest::newRow("24 bits a pixel") << "rgb.bmp" << (20000 - 54) / 1200 << 0 << qRgb(0, 0, 0);
+    // 1 byte a pixel after a table of 256 colours: past the cut, its first
+    // colour; the row read in part shows what was read.
+    QTest::newRow("8 bits a pixel") << "indexed.bmp" << (20000 - 1078) / 400 << (20000 - 1078) % 400
+                                    << qRgb(10, 20, 30);
+}
+
+// A bitmap cut short shows the rows it holds and the same colour in place of
+// the others, however often it is loaded and whatever was shown before it:
+// never what the memory held, which Save, Copy and Print would write out.
+void TestViewer::aCutBitmapShowsOnlyWhatItHolds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, rowsHeld);
+    QFETCH(int, pixelsHeld);
+    QFETCH(QRgb, missing);
+    const QRgb held = qRgb(90, 140, 200);
+    QImage whole = Plain(400, 300);
+    if (name == "indexed.bmp") {
+        whole = QImage(400, 300, QImage::Format_Indexed8);
+        QList<QRgb> table(256, held);
+        table[0] = missing;
+        whole.setColorTable(table);
+        whole.fill(1);
+    }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(whole.save(&buffer, "BMP"));
+    }
+    // A folder of its own, listed afresh.
+    const QString folder = "cut-" + QFileInfo(name).completeBaseName();
+    QVERIFY(QDir(mFixtures.path()).mkpath(folder));
+    QFile cut(Fixture(folder + "/" + name));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    QCOMPARE(cut.write(bytes.left(20000)), qint64(20000));
+    cut.close();
+    // A picture of the same size first, whose memory the cut one may get.
+    QVERIFY(Numbered(400, 300).save(Fixture(folder + "/before.bmp")));
+    OpenFolder(folder);
+
+    QImage first;
+    for (int load = 0; load < 2; ++load) {
+        Choose("before.bmp");
+        QTRY_COMPARE(Probe().FilePath(), Fixture(folder + "/before.bmp"));
+        Choose(name);
+        QTRY_COMPARE(Probe().FilePath(), Fixture(folder + "/" + name));
+        const QImage shown = Chart().Sample->Picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(400, 300));
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const bool read = y >= 300 - rowsHeld || (y == 300 - rowsHeld - 1 && x < pixelsHeld);
+                const QRgb expected = read ? held : missing;
+                if (shown.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shown.pixel(x, y), 8, 16)
+                                         .arg(expected, 8, 16)));
+            }
+        }
+        if (load == 0)
+            first = shown;
+        else
+            QCOMPARE(shown, first);
+    }
+    // The strip's thumbnail is read the same way.
+    SettleStrip();
+    const QImage thumbnail = ShownInSlot(SlotOf(name));
+    QVERIFY(!thumbnail.isNull());
+    QCOMPARE(QColor(thumbnail.pixel(thumbnail.width() / 2, 2)), QColor(missing));
+    QCOMPARE(thumbnail, ShownOneByOne(QFile::encodeName(Fixture(folder + "/" + name))));
 }
 
 void TestViewer::aMissingBackgroundKeepsTheOneShown()

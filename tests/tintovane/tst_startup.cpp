@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,6 +108,8 @@ private slots:
     void init();
     void startsAndShowsTheMainWindow();
     void aMissingSoundsFolderChangesNothing();
+    void aFifoInAFilesPlaceIsNotWaitedOn_data();
+    void aFifoInAFilesPlaceIsNotWaitedOn();
     void badDatabases_data();
     void badDatabases();
     void damagedDataPagesAreTold();
@@ -195,6 +198,30 @@ void TestStartup::aMissingSoundsFolderChangesNothing()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("SHOWN| Tintovane 2.1|"));
     QVERIFY2(kEndWithColour.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+}
+
+void TestStartup::aFifoInAFilesPlaceIsNotWaitedOn_data()
+{
+    QTest::addColumn<QString>("file"); // in the program folder
+    QTest::newRow("the last colour") << "lastcolor.cps";
+    QTest::newRow("the sound of the end") << "Sounds/erase.wav";
+}
+
+// A FIFO nobody writes to is read as a file that cannot be read: the window
+// shows and the program ends as usual, and the last colour is written in its
+// place.
+void TestStartup::aFifoInAFilesPlaceIsNotWaitedOn()
+{
+    QFETCH(QString, file);
+    ProgramFolder folder(STARTUP_PROBE);
+    const QString path = folder.Path() + "/" + file;
+    QFile::remove(path);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QStringList lines = RunToEnd(folder);
+    QCOMPARE(lines.value(0), QStringLiteral("SHOWN| Tintovane 2.1|"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(kEndWithColour.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+    QVERIFY(QFileInfo(folder.Path() + "/lastcolor.cps").isFile());
 }
 
 void TestStartup::badDatabases_data()

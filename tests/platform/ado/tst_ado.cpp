@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -339,6 +340,9 @@ void TestAdo::badDatabaseFiles_data()
                            << "The file is empty.";
     QTest::newRow("a folder") << "folder"
                               << "The path names a folder, not a file.";
+    // Never opened, so never waited on for a writer.
+    QTest::newRow("a FIFO") << "fifo"
+                            << "The file cannot be read: it is not a regular file.";
     QTest::newRow("not an Access file") << "text"
                                         << "The file is not an Access database.";
     QTest::newRow("cut inside a page") << "cut"
@@ -360,6 +364,8 @@ void TestAdo::badDatabaseFiles()
         WriteFile(path, {});
     else if (kind == "folder")
         QVERIFY(QDir().mkpath(path));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == "text")
         WriteFile(path, QByteArray("PANTONENAM,R,G,B\n").repeated(500));
     else if (kind == "cut")

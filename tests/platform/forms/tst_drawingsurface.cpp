@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <sys/stat.h>
 
 using forms::DrawingSurface;
 
@@ -103,6 +105,8 @@ private slots:
     void loadPicture();
     void loadPictureErrors_data();
     void loadPictureErrors();
+    void aFifoInAPicturesPlaceIsAnInvalidPicture();
+    void aGifImageWithColoursOfItsOwnIsFramedInThem();
     void aFileThatMayNotBeReadIsPermissionDenied();
     void aMetafileIsPlayed();
 };
@@ -779,6 +783,65 @@ void TestDrawingSurface::loadPictureErrors()
     } catch (const vb::Error& raised) {
         QCOMPARE(raised.number(), error);
     }
+}
+
+// A 3 x 3 screen with a table of red and green, its background the second
+// colour; its one image, the middle pixel, has a table of its own (blue,
+// white and 14 blacks) and is blue. Around it, the background: the second
+// colour of the image's table, as Qt reads it, never what the memory held.
+void TestDrawingSurface::aGifImageWithColoursOfItsOwnIsFramedInThem()
+{
+    QByteArray gif = QByteArray("GIF89a")
+        + QByteArray::fromHex("030003008001"
+                              "00"
+                              "ff0000"
+                              "00ff00");
+    gif += QByteArray::fromHex("2c"
+                               "0100"
+                               "0100"
+                               "0100"
+                               "0100"
+                               "83")
+        + QByteArray::fromHex("0000ff"
+                              "ffffff");
+    gif += QByteArray(14 * 3, '\0')
+        + QByteArray::fromHex("02"
+                              "024401"
+                              "00"
+                              "3b");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("framed.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(gif);
+    file.close();
+    // Freed memory of the size of the image's table, for the reader to get.
+    for (int i = 0; i < 64; ++i)
+        std::fill_n(std::make_unique<QRgb[]>(17).get(), 17, qRgb(1, 2, 3));
+
+    const QImage loaded = forms::LoadPicture(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(loaded.size(), QSize(3, 3));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x)
+            QCOMPARE(QColor(loaded.pixel(x, y)), QColor(x == 1 && y == 1 ? Qt::blue : Qt::white));
+    }
+}
+
+void TestDrawingSurface::aFifoInAPicturesPlaceIsAnInvalidPicture()
+{
+    // Read as a damaged picture, never waited on for a writer; its size is
+    // none.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    try {
+        forms::LoadPicture(path);
+        QFAIL("no error raised");
+    } catch (const vb::Error& raised) {
+        QCOMPARE(raised.number(), int(vb::ErrInvalidPicture));
+    }
+    QVERIFY(!forms::ReadPictureSize(path).isValid());
+    QVERIFY(forms::ReadPicture(path).isNull());
 }
 
 void TestDrawingSurface::aFileThatMayNotBeReadIsPermissionDenied()

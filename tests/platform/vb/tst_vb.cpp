@@ -1,15 +1,20 @@
 #include "FileSizeLimit.h"
+#include "WithoutReadOverride.h"
 #include "vb/App.h"
 #include "vb/Error.h"
 #include "vb/FileAside.h"
 #include "vb/Files.h"
 #include "vb/Numbers.h"
+#include "vb/RegularFile.h"
 #include "vb/Strings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 class TestVb : public QObject {
     Q_OBJECT
@@ -35,6 +40,8 @@ private slots:
     void lineEndingsAndMissingNumbers();
     void readingPastTheEnd();
     void inputOfAMissingFile();
+    void onlyARegularFileIsOpened_data();
+    void onlyARegularFileIsOpened();
     void freeFileNumbers();
     void outputReplacesTheFileOnlyWhenClosed();
     void outputIntoAMissingFolder();
@@ -327,6 +334,85 @@ void TestVb::readingPastTheEnd()
         QCOMPARE(e.number(), int32_t(vb::ErrPastEndOfFile));
     }
     vb::Close(n);
+}
+
+// What stands at `path` once `kind` is made there.
+void MakeInPlace(const QString& kind, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "file" || kind == "unreadable file") {
+        WriteAll(path, " 7 \r\n");
+        if (kind == "unreadable file")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    } else if (kind == "folder") {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+    } else if (kind == "FIFO") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    } else if (kind == "dangling link") {
+        QCOMPARE(::symlink("gone", name.constData()), 0);
+    } else if (kind == "socket") {
+        // Left bound for the process's life: a socket file without a
+        // listener is refused the same way.
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listening, 1), 0);
+    }
+}
+
+void TestVb::onlyARegularFileIsOpened_data()
+{
+    QTest::addColumn<QString>("kind"); // what stands at the name
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<int>("openError"); // vb::Open's for Input, 0 for none
+    using vb::FileOpening;
+    QTest::newRow("regular file") << "file" << int(FileOpening::Opened) << 0;
+    QTest::newRow("nothing") << "" << int(FileOpening::Missing) << int(vb::ErrFileNotFound);
+    QTest::newRow("dangling link") << "dangling link" << int(FileOpening::Missing) << int(vb::ErrFileNotFound);
+    QTest::newRow("folder") << "folder" << int(FileOpening::Folder) << int(vb::ErrPathFileAccess);
+    QTest::newRow("FIFO without a writer") << "FIFO" << int(FileOpening::NotAFile) << int(vb::ErrPathFileAccess);
+    QTest::newRow("socket") << "socket" << int(FileOpening::NotAFile) << int(vb::ErrPathFileAccess);
+    QTest::newRow("device") << "device" << int(FileOpening::NotAFile) << int(vb::ErrPathFileAccess);
+    QTest::newRow("unreadable file") << "unreadable file" << int(FileOpening::Denied) << int(vb::ErrPathFileAccess);
+}
+
+// Nothing but a regular file is opened or waited on: a FIFO with no writer
+// would hold open() for good, a device would read without end.
+void TestVb::onlyARegularFileIsOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, opening);
+    QFETCH(int, openError);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lastcolor.cps");
+    MakeInPlace(kind, path);
+    if (QTest::currentTestFailed())
+        return;
+    const WithoutReadOverride unprivileged;
+    if (kind == "unreadable file")
+        QVERIFY2(!QFile(path).open(QIODevice::ReadOnly), "the test can still read the file");
+
+    QFile file;
+    QCOMPARE(int(vb::OpenRegularFile(file, path)), opening);
+    QCOMPARE(file.isOpen(), opening == int(vb::FileOpening::Opened));
+    if (file.isOpen())
+        QCOMPARE(file.readAll(), QByteArray(" 7 \r\n"));
+
+    const int n = vb::FreeFile();
+    try {
+        vb::Open(path, vb::OpenMode::Input, n);
+        QCOMPARE(vb::LineInput(n), QStringLiteral(" 7 "));
+        vb::Close(n);
+        QCOMPARE(0, openError);
+    } catch (const vb::Error& e) {
+        QCOMPARE(e.number(), openError);
+    }
+    QCOMPARE(vb::FreeFile(), n);
 }
 
 void TestVb::inputOfAMissingFile()
