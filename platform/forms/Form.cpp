@@ -82,6 +82,13 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     PlaceInPixels(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
+QSize Form::OuterSizeInPixels() const
+{
+    if (!isWindow() || mBorderStyle == vbFormBorderNone)
+        return size();
+    return size().grownBy(win32::FrameExtents(winId()));
+}
+
 QPoint Form::PlaceInPixels() const { return isWindow() ? mFramePlace : pos(); }
 
 void Form::PlaceInPixels(QPoint place)
