@@ -27,11 +27,11 @@ void mdi_Help::Form_Load()
     frmHelp::Get().Show();
 }
 
-void mdi_Help::showEvent(QShowEvent* event)
+void mdi_Help::setVisible(bool visible)
 {
-    if (!mCentred) {
+    if (visible && !mCentred) {
         mCentred = true;
-        Move((forms::Screen.Width() - Width()) / 2, (forms::Screen.Height() - Height()) / 2);
+        Move((forms::Screen.Width() - OuterWidth()) / 2, (forms::Screen.Height() - OuterHeight()) / 2);
     }
-    MDIForm::showEvent(event);
+    MDIForm::setVisible(visible);
 }

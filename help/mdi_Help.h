@@ -13,12 +13,14 @@ public:
     static mdi_Help& Get();
     static forms::FormInstance<mdi_Help>& Instance();
 
+    // Centred on the screen, its frame included, at its first showing after
+    // each load: placed before Qt shows it, which would place it anew.
+    void setVisible(bool visible) override;
+
 protected:
     void Form_Load() override;
 
 private:
     mdi_Help();
-    // Centred on the screen at its first showing after each load.
-    void showEvent(QShowEvent* event) override;
     bool mCentred = false;
 };

@@ -49,7 +49,7 @@ void frmChart::Form_Load()
     LoadPantoneCbo();
     ShowPantoneRecord();
 
-    Move((forms::Screen.Width() - Width()) / 2, (forms::Screen.Height() - Height()) / 2);
+    Move((forms::Screen.Width() - OuterWidth()) / 2, (forms::Screen.Height() - OuterHeight()) / 2);
 
     DrawQBColors();
     mQBIndex = -1;

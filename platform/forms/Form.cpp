@@ -81,6 +81,13 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     PlaceInPixels(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
+QSize Form::OuterSizeInPixels() const
+{
+    if (!isWindow() || mBorderStyle == vbFormBorderNone)
+        return size();
+    return size().grownBy(win32::FrameExtents(winId()));
+}
+
 QPoint Form::PlaceInPixels() const { return isWindow() ? mFramePlace : pos(); }
 
 void Form::PlaceInPixels(QPoint place)
@@ -120,6 +127,10 @@ void Form::setVisible(bool visible)
         if (!visible) {
             KeepFramePlace(); // before the window manager takes the frame away
         } else if (mPlaced) {
+            // A window that gave up its X window gets it back here, so that
+            // the frame is placed on it rather than Qt placing the client.
+            if (!windowHandle()->handle())
+                create();
             // Until the server tells where the client went, Qt takes it to
             // lie where the frame goes, and so leaves the frame's place alone.
             setGeometry(QRect(mFramePlace, size()));
@@ -203,9 +214,20 @@ int Form::WindowState() const
 
 void Form::SetWindowState(int state)
 {
-    setWindowState(state == vbMinimized       ? Qt::WindowMinimized
-                       : state == vbMaximized ? Qt::WindowMaximized
-                                              : Qt::WindowNoState);
+    const Qt::WindowStates wanted = state == vbMinimized ? Qt::WindowMinimized
+        : state == vbMaximized                           ? Qt::WindowMaximized
+                                                         : Qt::WindowNoState;
+    QWindow* window = windowHandle();
+    if (isWindow() && !isVisible() && window && window->handle() && (windowState() & Qt::WindowMinimized)
+        && !(wanted & Qt::WindowMinimized)) {
+        // Qt maps a window that leaves the minimised state, hidden or not. A
+        // hidden one gives up its X window instead, and is made anew when shown.
+        window->destroy();
+        window->setWindowStates(wanted);
+        overrideWindowState(wanted);
+        return;
+    }
+    setWindowState(wanted);
 }
 
 void Form::SetIcon(const QIcon& icon)

@@ -39,6 +39,11 @@ public:
     double Width() const;
     double Height() const;
     void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+    // The whole window's size in twips, the window manager's frame included
+    // (asked of it before the window is first shown): what a window centred
+    // on the screen is centred by.
+    double OuterWidth() const { return OuterSizeInPixels().width() * TwipsPerPixel; }
+    double OuterHeight() const { return OuterSizeInPixels().height() * TwipsPerPixel; }
 
     // vbFixedDialog (the default) or vbFormBorderNone: no border and no
     // title; the program alone places such a window (the window manager
@@ -123,6 +128,7 @@ protected:
 
 private:
     void setClientSize(const QSize& pixels);
+    QSize OuterSizeInPixels() const;
     // Pixels: a top-level window's frame, a child's position in its parent.
     QPoint PlaceInPixels() const;
     void PlaceInPixels(QPoint place);

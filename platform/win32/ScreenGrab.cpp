@@ -10,9 +10,12 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace win32 {
@@ -127,6 +130,41 @@ bool IsNativeRgb32(xcb_connection_t* c, const xcb_screen_t* screen)
     return false;
 }
 
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    ReplyPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property of 32-bit values; empty when it is missing.
+std::vector<uint32_t> Values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+std::optional<QMargins> ToldExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents)
+{
+    const std::vector<uint32_t> told = Values(c, window, extents, XCB_ATOM_CARDINAL);
+    if (told.size() != 4)
+        return std::nullopt;
+    // left, right, top, bottom
+    return QMargins(int(told[0]), int(told[2]), int(told[1]), int(told[3]));
+}
+
+bool WindowManagerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request)
+{
+    if (Values(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty())
+        return false;
+    const std::vector<uint32_t> supported = Values(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), request) != supported.end();
+}
+
 } // namespace
 
 XWindow GetDesktopWindow()
@@ -163,6 +201,36 @@ BOOL GetWindowRect(XWindow hWnd, RECT* rect)
         return 0;
     *rect = {area->left(), area->top(), area->right() + 1, area->bottom() + 1};
     return 1;
+}
+
+QMargins FrameExtents(XWindow hWnd)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return {};
+    const auto window = xcb_window_t(hWnd);
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (const std::optional<QMargins> told = ToldExtents(c, window, extents))
+        return *told;
+    const xcb_window_t root = RootScreen(c)->root;
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!WindowManagerAnswers(c, root, request))
+        return {};
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    // The answer is a property the window manager sets; Qt reads the events.
+    for (int tries = 0; tries < 50; ++tries) {
+        if (const std::optional<QMargins> told = ToldExtents(c, window, extents))
+            return *told;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
 }
 
 bool IsScreenDC(HDC hdc) { return Find(hdc) != nullptr; }

@@ -7,6 +7,7 @@
 #include "Types.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 
 #include <cstdint>
@@ -36,6 +37,12 @@ int ReleaseDC(XWindow hWnd, HDC hdc);
 // manager's frame round it where one frames it. 0 when there is no X display
 // or no such window.
 BOOL GetWindowRect(XWindow hWnd, RECT* rect);
+
+// The frame a window manager puts round the window, in pixels, as it tells
+// (_NET_FRAME_EXTENTS); for a window it has not framed yet, asked of it
+// first (_NET_REQUEST_FRAME_EXTENTS, answered within half a second). None
+// without a window manager that tells it.
+QMargins FrameExtents(XWindow hWnd);
 
 // Whether `hdc` is a screen context; its area in root-window pixels.
 bool IsScreenDC(HDC hdc);

@@ -5,7 +5,6 @@
 
 #include "forms/Application.h"
 #include "help/HelpPages.h"
-#include "help/Tips.h"
 #include "help/frmHelp.h"
 #include "help/frmInfo.h"
 #include "help/mdi_Help.h"
@@ -75,6 +74,8 @@ private slots:
     void topics_data();
     void topics();
     void aTextOfNoEntryDoesNothing();
+    void everyTipHasItsHeight_data();
+    void everyTipHasItsHeight();
     void stopAndStart();
     void aTipRisesOutOfAViewportThatStaysBlack();
     void aFrameClosedWhileATipScrollsStaysClosed();
@@ -152,45 +153,46 @@ void TestHelpFrame::topics_data()
     QTest::addColumn<QString>("explanation");
     QTest::addColumn<bool>("prompt");
     QTest::addColumn<QString>("tip"); // empty: the tip panel hidden
+    QTest::addColumn<int>("tipHeight");
     QTest::addColumn<bool>("scrolling");
 
     const QString noTip;
     QTest::newRow("Controls Overview keeps the explanation it had")
         << QStringList{} << "   Controls Overview." << Shown::Help1 << FixturePictures().at("main1.jpg") << "" << false
-        << noTip << false;
+        << noTip << 0 << false;
     QTest::newRow("Using image files right after loading")
         << QStringList{} << "   Using image files" << Shown::Help2 << kDesignScreenshot
-        << "   Move your mouse pointer over a control." << true << noTip << false;
+        << "   Move your mouse pointer over a control." << true << noTip << 0 << false;
     QTest::newRow("Save file as after System Colors: the whole tall tip")
         << QStringList{"       System Colors."} << "       Save file as." << Shown::Help1
         << FixturePictures().at("saveas.jpg")
         << "   Allows you to save a loaded image file as a .bmp,.jpeg,.gif,.tiff or .png file." << false
-        << "Common Formats" << true;
+        << "Common Formats" << 1205 << true;
     QTest::newRow("HTML Colors starts its scroll")
         << QStringList{} << "       HTML Colors." << Shown::Help1 << FixturePictures().at("htmlcode.jpg")
-        << "   Shows the HTML code of the selected color." << false << "Html Colors" << true;
+        << "   Shows the HTML code of the selected color." << false << "Html Colors" << 755 << true;
     QTest::newRow("View Read Me shows the links page with its tip")
         << QStringList{"       Custom colors."} << "    View Read Me." << Shown::Info << QSize() << QString() << false
-        << "Read Me File" << true;
+        << "Read Me File" << 805 << true;
     QTest::newRow("Using Tintovane while a tip scrolls hides every page")
         << QStringList{"       CMYK Colors."} << "Using Tintovane" << Shown::None << QSize() << QString() << true
-        << "CMYK Color" << true;
+        << "CMYK Color" << 605 << true;
     QTest::newRow("Safe Pallette on its own page")
         << QStringList{} << "       Safe Pallette." << Shown::Help3 << FixturePictures().at("safe.jpg")
         << "   Web safe color picker, clicking here loads web safe color choice as selected color." << false
-        << "Safe Pallette" << true;
+        << "Safe Pallette" << 805 << true;
     QTest::newRow("Custom colors hides a running tip")
         << QStringList{"       Decimal Colors."} << "       Custom colors." << Shown::Help4
         << FixturePictures().at("custom1.jpg")
         << "   Custom colors, after you have selected or captured a color, click a box here. Then click the add "
            "button and this color will be saved to your custom pallette"
-        << false << noTip << false;
+        << false << noTip << 0 << false;
     QTest::newRow("More info about color leaves the pages as they were")
         << QStringList{"       QB Colors.", "    More info about color."} << "   Controls Overview." << Shown::Help1
         << FixturePictures().at("main1.jpg")
         << "   QB color panel, you may select a QuickBasic color, for use in the older programming language or "
            "Visual Basic."
-        << false << noTip << false;
+        << false << noTip << 0 << false;
 }
 
 void TestHelpFrame::topics()
@@ -202,6 +204,7 @@ void TestHelpFrame::topics()
     QFETCH(QString, explanation);
     QFETCH(bool, prompt);
     QFETCH(QString, tip);
+    QFETCH(int, tipHeight);
     QFETCH(bool, scrolling);
     for (const QString& earlier : before)
         Choose(earlier);
@@ -221,11 +224,9 @@ void TestHelpFrame::topics()
     if (tip.isEmpty())
         return;
     QCOMPARE(Column().Label2->Caption(), tip);
-    const help::Tip* shownTip = help::FindTip(tip);
-    QVERIFY(shownTip);
-    QCOMPARE(Column().Info->height(), shownTip->height);
+    QCOMPARE(Column().Info->height(), tipHeight);
     // The tip picture, cut at the box's height, from its top.
-    QCOMPARE(Column().Info->Picture().height(), shownTip->height);
+    QCOMPARE(Column().Info->Picture().height(), tipHeight);
     QVERIFY(Column().Info->Top() <= 4);
 }
 
@@ -240,6 +241,31 @@ void TestHelpFrame::aTextOfNoEntryDoesNothing()
         QVERIFY(!Column().Image1->isVisible());
         QCOMPARE(frmHelp1::Get().Picture1->Picture().size(), FixturePictures().at("qbpanel.jpg"));
     }
+}
+
+void TestHelpFrame::everyTipHasItsHeight_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("height");
+    QTest::newRow("System Colors") << "System Colors" << 405;
+    QTest::newRow("Common Formats") << "Common Formats" << 1205;
+    QTest::newRow("CMYK Color") << "CMYK Color" << 605;
+    QTest::newRow("Html Colors") << "Html Colors" << 755;
+    QTest::newRow("Decimal Code") << "Decimal Code" << 805;
+    QTest::newRow("Pantone Colors") << "Pantone Colors" << 755;
+    QTest::newRow("Safe Pallette") << "Safe Pallette" << 805;
+    QTest::newRow("Read Me File") << "Read Me File" << 805;
+}
+
+void TestHelpFrame::everyTipHasItsHeight()
+{
+    QFETCH(QString, title);
+    QFETCH(int, height);
+    Column().ShowTip(title, false);
+    QCOMPARE(Column().Label2->Caption(), title);
+    QCOMPARE(Column().Info->height(), height);
+    QCOMPARE(Column().Info->Picture().height(), height);
+    QCOMPARE(Column().Info->Top(), 4.0);
 }
 
 void TestHelpFrame::stopAndStart()
@@ -279,7 +305,8 @@ void TestHelpFrame::aTipRisesOutOfAViewportThatStaysBlack()
 {
     frmHelp& column = Column();
     column.ShowTip(QStringLiteral("System Colors"), true);
-    const int height = help::FindTip(QStringLiteral("System Colors"))->height;
+    const int height = 405;
+    QCOMPARE(column.Info->height(), height);
     column.Info->SetTop(-height + 2);
     QTRY_VERIFY(column.Info->Top() < -height);
     QVERIFY(column.timerScroll->Enabled());

@@ -272,6 +272,13 @@ bool BalloonShown()
     return false;
 }
 
+// The program's windows with the main window's title that the X server shows.
+QString MainWindowsShown()
+{
+    return Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(QCoreApplication::applicationPid()),
+                    "--name", "^ Tintovane 2\\.1$"});
+}
+
 // Clicks an item of a menu that is up.
 void ChooseItem(QMenu& menu, QAction* item)
 {
@@ -519,12 +526,16 @@ void TestTray::aPickFromTheTrayMenuWhileHidden()
 void TestTray::minimisingHidesBehindAPlainIcon()
 {
     QVERIFY(Chart().Visible() && !gTrayOn);
+    QVERIFY(!MainWindowsShown().isEmpty());
     Chart().SetWindowState(forms::vbMinimized);
     QTRY_VERIFY(!Chart().Visible());
     QVERIFY(gTrayOn);
     QCOMPARE(Chart().WindowState(), int(forms::vbNormal));
     QTRY_VERIFY(!IconCentre().isNull());
     QVERIFY(!BalloonShown());
+    // Nothing of it on the screen, as the X server has it.
+    QTest::qWait(300);
+    QCOMPARE(MainWindowsShown(), QString());
 }
 
 void TestTray::exitFromTheTrayMenuTakesTheIcon()

@@ -12,6 +12,17 @@ bool Run(QProcess& xdotool, const QStringList& arguments)
     return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
+// The pointer onto a resting face, then a pixel on so that the hover face
+// shows, and once the program has handled that, a click.
+void HoverAndClick(const QStringList& window, QPoint at)
+{
+    for (const QPoint point : {at, at + QPoint(1, 1)})
+        Xdotool(QStringList{"mousemove"} + window
+                + QStringList{QString::number(point.x()), QString::number(point.y())});
+    QTest::qWait(500);
+    Xdotool({"click", "1"});
+}
+
 } // namespace
 
 QString Xdotool(const QStringList& arguments)
@@ -43,11 +54,6 @@ void ClickOnScreen(int x, int y, int button)
     Xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
-void ClickToolButton(const QWidget* resting)
-{
-    const QPoint centre = resting->mapToGlobal(resting->rect().center());
-    Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
-    Xdotool({"mousemove", QString::number(centre.x() + 1), QString::number(centre.y() + 1)});
-    QTest::qWait(300);
-    Xdotool({"click", "1"});
-}
+void ClickToolButton(const QWidget* resting) { HoverAndClick({}, resting->mapToGlobal(resting->rect().center())); }
+
+void ClickToolButton(const QString& window, QPoint at) { HoverAndClick({"--window", window}, at); }

@@ -25,3 +25,5 @@ void ClickOnScreen(int x, int y, int button = 1);
 // The hover face of a tool button shows once the pointer has moved onto the
 // resting face; a click on it is the button's.
 void ClickToolButton(const QWidget* resting);
+// The same on another program's window, `at` in its client area.
+void ClickToolButton(const QString& window, QPoint at);
