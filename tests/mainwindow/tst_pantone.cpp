@@ -3,6 +3,7 @@
 
 #include "frmChartProbe.h"
 
+#include "Listed.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 
@@ -42,19 +43,6 @@ void Choose(const QString& name)
 }
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
-
-// Whether `part` holds items of `whole` only, in the same order.
-bool InOrderWithin(const QStringList& part, const QStringList& whole)
-{
-    qsizetype at = 0;
-    for (const QString& item : part) {
-        while (at < whole.size() && whole[at] != item)
-            ++at;
-        if (at++ == whole.size())
-            return false;
-    }
-    return true;
-}
 
 struct LoadSeen {
     QList<SeenBox> boxes;

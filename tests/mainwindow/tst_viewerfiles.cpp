@@ -4,6 +4,7 @@
 
 #include "frmChartProbe.h"
 
+#include "Listed.h"
 #include "MessageBoxes.h"
 #include "Metafile.h"
 #include "ProgramFolder.h"
@@ -215,13 +216,7 @@ void TestViewerFiles::openListsAndOpensANameWithoutADot()
             const auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
             if (!view)
                 return;
-            const auto names = [&] {
-                QStringList names;
-                const QModelIndex folder = view->rootIndex();
-                for (int row = 0; row < view->model()->rowCount(folder); ++row)
-                    names << view->model()->index(row, 0, folder).data().toString();
-                return names;
-            };
+            const auto names = [&] { return NamesListed(*view); };
             // The folder is read in the background.
             if (QTest::qWaitFor([&] { return names().contains(QStringLiteral("p200x100.bmp")); }))
                 listed = names();

@@ -1,6 +1,8 @@
 #include "ado/Ado.h"
 #include "ado/Find.h"
 
+#include "Listed.h"
+
 #include "vb/Error.h"
 
 #include <QProcess>
@@ -129,19 +131,6 @@ NamesRead ReadNames(ado::Connection& connection, const QString& source)
         },
         &read.number);
     return read;
-}
-
-// Whether `part` holds items of `whole` only, in the same order.
-bool InOrderWithin(const QStringList& part, const QStringList& whole)
-{
-    qsizetype at = 0;
-    for (const QString& item : part) {
-        while (at < whole.size() && whole[at] != item)
-            ++at;
-        if (at++ == whole.size())
-            return false;
-    }
-    return true;
 }
 
 } // namespace

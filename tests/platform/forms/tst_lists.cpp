@@ -1,4 +1,5 @@
 #include "ControlsTesting.h"
+#include "Listed.h"
 
 #include "forms/CommonDialog.h"
 #include "forms/DirListBox.h"
@@ -657,13 +658,7 @@ void TestLists::everyFileIsListed()
                         QTest::keyClick(types, to == 0 ? Qt::Key_Home : Qt::Key_Down);
                     }
                     typeShown = types->currentText();
-                    const auto names = [&] {
-                        QStringList names;
-                        const QModelIndex folder = view->rootIndex();
-                        for (int row = 0; row < view->model()->rowCount(folder); ++row)
-                            names << view->model()->index(row, 0, folder).data().toString();
-                        return names;
-                    };
+                    const auto names = [&] { return NamesListed(*view); };
                     // The folder is read in the background; the chosen file shows first.
                     if (QTest::qWaitFor([&] { return names().contains(QStringLiteral("e.txt")); }))
                         listed = names();
