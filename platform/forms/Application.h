@@ -15,6 +15,11 @@ namespace forms {
 // file grown past the process's size limit fails its write (SIGXFSZ ignored).
 void InitApplication();
 
+// The heap as the program runs with it (InitApplication calls it): blocks up
+// to 2 MiB come from the heap and stay for reuse when freed, larger ones go
+// back to the system when freed.
+void PrepareHeap();
+
 // The exit status of a program ended by an untrapped runtime error.
 constexpr int kRuntimeErrorExit = 1;
 
