@@ -21,8 +21,9 @@ void MedianReporter::ReportRuns(const std::vector<Run>& runs)
         if (!(median || single) || run.error_occurred)
             continue;
         const std::string& args = run.run_name.args;
-        mMicroseconds[args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args] =
-            run.GetAdjustedRealTime();
+        const std::string name = args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args;
+        mMicroseconds[name] = run.GetAdjustedRealTime();
+        mCounters[name] = run.counters;
     }
 }
 
@@ -30,6 +31,15 @@ double MedianReporter::Time(const std::string& name) const
 {
     const auto found = mMicroseconds.find(name);
     return found == mMicroseconds.end() ? NAN : found->second;
+}
+
+double MedianReporter::Counter(const std::string& name, const std::string& counter) const
+{
+    const auto found = mCounters.find(name);
+    if (found == mCounters.end())
+        return NAN;
+    const auto value = found->second.find(counter);
+    return value == found->second.end() ? NAN : double(value->second.value);
 }
 
 int RunBenchmarks(int& argc, char** argv, MedianReporter& reporter)

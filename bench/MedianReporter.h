@@ -20,9 +20,13 @@ protected:
     const std::map<std::string, double>& Microseconds() const { return mMicroseconds; }
     // The time of one of them; NaN when it did not run.
     double Time(const std::string& name) const;
+    // One of its user counters (state.counters) in the same run; NaN when it
+    // did not run or has no such counter.
+    double Counter(const std::string& name, const std::string& counter) const;
 
 private:
     std::map<std::string, double> mMicroseconds;
+    std::map<std::string, benchmark::UserCounters> mCounters;
 };
 
 // Runs the benchmarks the command line asks for through `reporter`, whose

@@ -12,6 +12,7 @@
 //
 //   bench_viewer --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+#include "forms/Application.h"
 #include "vb/Error.h"
 #include "viewer/ScaledPicture.h"
 #include "viewer/StretchNearest.h"
@@ -221,6 +222,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The strip's decodes take and give back memory as in the program.
+    forms::PrepareHeap();
     QGuiApplication application(argc, argv);
     // The pictures are made before any timing starts.
     bench::TimedFiles();

@@ -54,31 +54,41 @@ std::jthread& BusOpener()
     return opener;
 }
 
+} // namespace
+
 // The first touch of each fresh page of memory costs the system a fault, and
 // the start makes many megabytes of it: the window's surfaces, the decoded
-// pictures, the Pantone rows. Large blocks come from the heap instead of
-// mappings of their own (kept when freed, so reused), and the heap's first
-// megabytes are backed by huge pages where the system allows them: a fault
-// per 2 MiB instead of per 4 KiB.
+// pictures, the Pantone rows. Blocks up to twice the window's surface come
+// from the heap (kept when freed, so reused), and the heap's first megabytes
+// are backed by huge pages where the system allows them: a fault per 2 MiB
+// instead of per 4 KiB. Larger blocks, a progressive JPEG's coefficients or a
+// whole photo, get mappings of their own, which go back to the system when
+// freed. In the heap of the worker thread that decodes them they would stay
+// for the whole run: a worker's heap gives back only a free top of the trim
+// threshold's size, and malloc_trim leaves that top alone.
 void PrepareHeap()
 {
 #ifndef __SANITIZE_ADDRESS__
-    constexpr size_t kLargestFromHeap = size_t(32) << 20;
+    constexpr size_t kLargestFromHeap = size_t(2) << 20;
     constexpr size_t kPrepared = size_t(16) << 20;
     constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
-    mallopt(M_MMAP_THRESHOLD, int(kLargestFromHeap));
-    mallopt(M_TRIM_THRESHOLD, int(2 * kLargestFromHeap));
+    // Above the prepared block, so that freeing it leaves it to the heap.
+    mallopt(M_TRIM_THRESHOLD, int(2 * kPrepared));
+    mallopt(M_MMAP_THRESHOLD, int(2 * kPrepared));
     void* block = std::malloc(kPrepared);
-    if (!block)
-        return;
-    const auto start = reinterpret_cast<uintptr_t>(block);
-    const uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t end = (start + kPrepared) & ~(kHugePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    std::free(block);
+    if (block) {
+        const auto start = reinterpret_cast<uintptr_t>(block);
+        const uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
+        const uintptr_t end = (start + kPrepared) & ~(kHugePage - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        std::free(block);
+    }
+    mallopt(M_MMAP_THRESHOLD, int(kLargestFromHeap));
 #endif
 }
+
+namespace {
 
 // The display Qt's X11 platform connects to: the -display argument's, else
 // DISPLAY's; empty when neither names one.

@@ -21,6 +21,11 @@ void InitApplication();
 // process with status 1. Qt itself would abort there.
 void RequireDisplay(int argc, char** argv);
 
+// The heap as the program runs with it (InitApplication calls it): blocks up
+// to 2 MiB come from the heap and stay for reuse when freed, larger ones go
+// back to the system when freed.
+void PrepareHeap();
+
 // The exit status of a program ended by an untrapped runtime error.
 constexpr int kRuntimeErrorExit = 1;
 

@@ -1,9 +1,11 @@
 // The strip's pictures decoded side by side: the same pictures in the same
 // slots as decoded one by one, handed out in slot order, a fill's pictures
-// dropped at the next fill, unchanged files not read again, and files that
-// only begin like pictures read within bounds.
+// dropped at the next fill, unchanged files not read again, files that only
+// begin like pictures read within bounds, and the memory of a fill's decodes
+// given back once it is done.
 
 #include "BytesRead.h"
+#include "forms/Application.h"
 #include "vb/Error.h"
 #include "viewer/ScaledPicture.h"
 #include "viewer/StripPictures.h"
@@ -73,6 +75,20 @@ QSize HeaderSize(const QByteArray& path)
     }
 }
 
+// The pages of this process in memory (VmRSS of /proc/self/status), in bytes;
+// -1 where the system gives no count.
+qint64 ResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 int NotReady(const std::vector<viewer::StripPictures::Thumbnail>& thumbnails)
 {
     return int(std::count_if(thumbnails.begin(), thumbnails.end(), [](const auto& t) { return !t.ready; }));
@@ -92,6 +108,7 @@ private slots:
     void anUnchangedFileIsNotReadAgain();
     void aHugeFileIsReadWithinBounds_data();
     void aHugeFileIsReadWithinBounds();
+    void aFillGivesItsMemoryBack();
 
 private:
     QList<QByteArray> Folder(const QString& name) const;
@@ -103,9 +120,11 @@ private:
 
 void TestStripPictures::initTestCase()
 {
+    // The heap as the program has it.
+    forms::PrepareHeap();
     QVERIFY(mDir.isValid());
     QDir root(mDir.path());
-    for (const char* folder : {"mixed", "other", "changed", "huge"})
+    for (const char* folder : {"mixed", "other", "changed", "huge", "progressive"})
         QVERIFY(root.mkdir(QLatin1String(folder)));
     const QString mixed = mDir.filePath("mixed/");
     const QByteArray baseline = Jpeg(Gradient(QSize(640, 400), 1), false);
@@ -265,6 +284,34 @@ void TestStripPictures::aHugeFileIsReadWithinBounds()
     QVERIFY(mStrip->Fill({QFile::encodeName(path)})[0].ready);
     QVERIFY2(BytesRead() - again < 4096, qPrintable(QString::number(BytesRead() - again)));
     QVERIFY(QFile::remove(path));
+}
+
+// A progressive JPEG's decode holds every coefficient of the picture, three
+// bytes a pixel with the colour at half resolution, on the worker that
+// decodes it.
+void TestStripPictures::aFillGivesItsMemoryBack()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer's allocator keeps freed blocks in its quarantine");
+#endif
+    constexpr int Pictures = 4;
+    {
+        const QByteArray photo = Jpeg(Gradient(QSize(3000, 2000), 6), true);
+        for (int i = 0; i < Pictures; ++i)
+            QVERIFY(Write(mDir.filePath(QStringLiteral("progressive/%1.jpg").arg(i)), photo));
+    }
+    // The workers started and the decoder loaded by a fill before.
+    Settle(mStrip->Fill(Folder("other")));
+    const qint64 before = ResidentBytes();
+    if (before < 0)
+        QSKIP("no resident set size in /proc/self/status");
+    const std::vector<viewer::StripPictures::Thumbnail> thumbnails = mStrip->Fill(Folder("progressive"));
+    Settle(thumbnails);
+    for (const auto& thumbnail : thumbnails)
+        QVERIFY(!viewer::StripPictures::Awaited(thumbnail.picture).isNull());
+    // Kept, one decode's coefficients alone would be 18 MB.
+    const qint64 kept = ResidentBytes() - before;
+    QVERIFY2(kept < (qint64(8) << 20), qPrintable(QString::number(kept)));
 }
 
 QTEST_GUILESS_MAIN(TestStripPictures)
