@@ -114,6 +114,10 @@ void Form::PlaceFrame()
 
 void Form::KeepFramePlace()
 {
+    // A minimised window's frame is the window manager's (openbox animates it
+    // towards the taskbar as it goes): the place kept is the one before.
+    if (windowState() & Qt::WindowMinimized)
+        return;
     win32::RECT frame{};
     if (win32::GetWindowRect(winId(), &frame)) {
         mFramePlace = QPoint(frame.Left, frame.Top);
