@@ -26,11 +26,11 @@
 #include "forms/Form.h"
 
 #include "MedianReporter.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -210,22 +210,12 @@ private:
 // when it was not mapped within 30 s.
 double StartIn(const QString& folder)
 {
-    QTemporaryDir runtime; // a session of its own for the single-instance lock
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
+    bench::ProgramStart program(folder);
     MappedWindows windows;
-    QElapsedTimer clock;
-    clock.start();
-    program.start(QStringLiteral(TINTOVANE));
-    const bool mapped = program.waitForStarted() && windows.waitForProgramWindow(program.processId(), 30000);
-    const double ms = clock.nsecsElapsed() / 1e6;
-    // Killed, so that it writes nothing into the shared program folder.
-    program.kill();
-    program.waitForFinished();
-    return mapped ? ms : -1;
+    program.Start();
+    const bool mapped = program.Process().waitForStarted()
+        && windows.waitForProgramWindow(program.Process().processId(), 30000);
+    return mapped ? program.MsSinceStart() : -1;
 }
 
 void BM_StartToWindow(benchmark::State& state)

@@ -19,12 +19,10 @@
 
 #include "MedianReporter.h"
 #include "Photos.h"
+#include "ProgramStart.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -35,39 +33,13 @@ namespace {
 
 constexpr double StartGoalMs = 1000;
 
-bool WindowShown(qint64 pid)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "Tintovane"});
-    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
-}
-
 // Milliseconds from the launch to the shown window; negative when it did
 // not show within 30 s.
 double StartIn(const QString& folder)
 {
-    QTemporaryDir runtime; // a session of its own for the single-instance lock
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    QElapsedTimer clock;
-    clock.start();
-    program.start(QStringLiteral(TINTOVANE));
-    double shown = -1;
-    while (clock.elapsed() < 30000 && program.state() != QProcess::NotRunning) {
-        if (WindowShown(program.processId())) {
-            shown = clock.nsecsElapsed() / 1e6;
-            break;
-        }
-        QThread::msleep(10);
-    }
-    // Killed, so that it writes nothing into the shared program folder.
-    program.kill();
-    program.waitForFinished();
-    return shown;
+    bench::ProgramStart program(folder);
+    program.Start();
+    return program.MsToShownWindow(30000);
 }
 
 void BM_StartToWindow(benchmark::State& state)

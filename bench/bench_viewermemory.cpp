@@ -8,13 +8,11 @@
 
 #include "MedianReporter.h"
 #include "Photos.h"
+#include "ProgramStart.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -26,14 +24,6 @@ namespace {
 constexpr double GoalTimesEmpty = 1.5;
 constexpr int SettleMs = 8000;
 constexpr int WindowTimeoutMs = 30000;
-
-bool WindowShown(qint64 pid)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "Tintovane"});
-    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
-}
 
 // A field of /proc/PID/status in MiB ("VmRSS", "VmHWM"); NaN when unread.
 double StatusMiB(qint64 pid, const QByteArray& field)
@@ -56,30 +46,14 @@ struct Sample {
 
 Sample StartIn(const QString& folder)
 {
-    QTemporaryDir runtime; // a session of its own for the single-instance lock
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    QElapsedTimer clock;
-    clock.start();
-    program.start(QStringLiteral(TINTOVANE));
+    bench::ProgramStart program(folder);
+    program.Start();
     Sample sample;
-    while (clock.elapsed() < WindowTimeoutMs && program.state() != QProcess::NotRunning) {
-        if (WindowShown(program.processId())) {
-            sample.msToWindow = clock.nsecsElapsed() / 1e6;
-            break;
-        }
-        QThread::msleep(10);
+    sample.msToWindow = program.MsToShownWindow(WindowTimeoutMs);
+    if (sample.msToWindow >= 0 && !program.Process().waitForFinished(SettleMs)) {
+        sample.rssMiB = StatusMiB(program.Process().processId(), "VmRSS");
+        sample.peakMiB = StatusMiB(program.Process().processId(), "VmHWM");
     }
-    if (sample.msToWindow >= 0 && !program.waitForFinished(SettleMs)) {
-        sample.rssMiB = StatusMiB(program.processId(), "VmRSS");
-        sample.peakMiB = StatusMiB(program.processId(), "VmHWM");
-    }
-    // Killed, so that it writes nothing into the shared program folder.
-    program.kill();
-    program.waitForFinished();
     return sample;
 }
 
