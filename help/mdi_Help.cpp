@@ -3,7 +3,6 @@
 #include "frmHelp.h"
 
 #include "forms/MsgBox.h"
-#include "forms/Screen.h"
 
 forms::FormInstance<mdi_Help>& mdi_Help::Instance()
 {
@@ -31,7 +30,7 @@ void mdi_Help::setVisible(bool visible)
 {
     if (visible && !mCentred) {
         mCentred = true;
-        Move((forms::Screen.Width() - OuterWidth()) / 2, (forms::Screen.Height() - OuterHeight()) / 2);
+        CentreOnScreen();
     }
     MDIForm::setVisible(visible);
 }

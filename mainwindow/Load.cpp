@@ -4,7 +4,6 @@
 
 #include "app/Database.h"
 #include "colour/Mod_Color.h"
-#include "forms/Screen.h"
 #include "mainwindow/Palette.h"
 #include "vb/App.h"
 #include "vb/Error.h"
@@ -49,7 +48,7 @@ void frmChart::Form_Load()
     LoadPantoneCbo();
     ShowPantoneRecord();
 
-    Move((forms::Screen.Width() - OuterWidth()) / 2, (forms::Screen.Height() - OuterHeight()) / 2);
+    CentreOnScreen();
 
     DrawQBColors();
     mQBIndex = -1;

@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "Focus.h"
+#include "Screen.h"
 #include "Timer.h"
 #include "vb/Error.h"
 #include "win32/ScreenGrab.h"
@@ -86,6 +87,12 @@ QSize Form::OuterSizeInPixels() const
     if (!isWindow() || mBorderStyle == vbFormBorderNone)
         return size();
     return size().grownBy(win32::FrameExtents(winId()));
+}
+
+void Form::CentreOnScreen()
+{
+    const QSize outer = OuterSizeInPixels() * TwipsPerPixel;
+    Move((Screen.Width() - outer.width()) / 2, (Screen.Height() - outer.height()) / 2);
 }
 
 QPoint Form::PlaceInPixels() const { return isWindow() ? mFramePlace : pos(); }

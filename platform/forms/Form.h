@@ -39,11 +39,10 @@ public:
     double Width() const;
     double Height() const;
     void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
-    // The whole window's size in twips, the window manager's frame included
-    // (asked of it before the window is first shown): what a window centred
-    // on the screen is centred by.
-    double OuterWidth() const { return OuterSizeInPixels().width() * TwipsPerPixel; }
-    double OuterHeight() const { return OuterSizeInPixels().height() * TwipsPerPixel; }
+    // Moves the window to the middle of the screen by its whole size, the
+    // window manager's frame included (asked of it before the window is
+    // first shown).
+    void CentreOnScreen();
 
     // vbFixedDialog (the default) or vbFormBorderNone: no border and no
     // title; the program alone places such a window (the window manager

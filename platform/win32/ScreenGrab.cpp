@@ -225,10 +225,12 @@ QMargins FrameExtents(XWindow hWnd)
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     // The answer is a property the window manager sets; Qt reads the events.
-    for (int tries = 0; tries < 50; ++tries) {
+    // Polled finely: it comes within a round trip or two, on the way to
+    // the first window.
+    for (int tries = 0; tries < 500; ++tries) {
         if (const std::optional<QMargins> told = ToldExtents(c, window, extents))
             return *told;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return {};
 }
